@@ -1,0 +1,17 @@
+# make run: build (Release) and start the calculator. make test: build and run every test.
+# Both install missing Debian packages first. Extra CMake options go in CMAKE_ARGS.
+
+.PHONY: run test build deps
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake --preset release $(CMAKE_ARGS)
+	cmake --build --preset release
+
+run: build
+	./build/addition-calculator
+
+test: build
+	ctest --preset release

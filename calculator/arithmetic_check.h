@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace addcalc {
+
+// One key's arithmetic, run between clearing and testing the floating-point flags. Throws
+// runtime::ArithmeticError on invalid operation, division by zero or overflow; inexact results,
+// underflow and denormals pass, since rounding is silent.
+
+// value × 10 + digit: the product rounded to a double, then the sum rounded again.
+double checkedShiftIn(double value, int digit);
+
+double checkedSum(double a, double b);
+
+} // namespace addcalc

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: MIT
+#include "number_text.h"
+
+#include "errors.h"
+
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace addcalc {
+
+using runtime::ConversionError;
+
+namespace {
+
+constexpr int significantDigits = 15;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+[[noreturn]] void typeMismatch()
+{
+    throw ConversionError(ConversionError::Reason::TypeMismatch);
+}
+
+// A text that follows the grammar, rewritten the way from_chars reads it (a full stop for the
+// separator, no plus sign), and the power of ten of its leading digit, which is all it takes to
+// tell an overflow from an underflow when from_chars reports the value out of range.
+struct Scanned
+{
+    std::string ascii;
+    long long order = 0;
+};
+
+Scanned scan(std::string_view text, std::string_view separator)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+
+    Scanned number;
+    number.ascii.reserve(text.size());
+    size_t at = 0;
+    auto atEnd = [&] { return at == text.size(); };
+
+    if (!atEnd() && (text[at] == '+' || text[at] == '-')) {
+        if (text[at] == '-')
+            number.ascii += '-';
+        ++at;
+    }
+
+    long long integerDigits = 0;  // after leading zeros
+    long long leadingFractionZeros = 0;
+    bool seenNonZero = false;
+    bool seenDigit = false;
+    bool inFraction = false;
+    while (!atEnd()) {
+        const char c = text[at];
+        if (isDigit(c)) {
+            seenDigit = true;
+            if (!inFraction && (seenNonZero || c != '0'))
+                ++integerDigits;
+            if (inFraction && !seenNonZero && c == '0')
+                ++leadingFractionZeros;
+            seenNonZero = seenNonZero || c != '0';
+            number.ascii += c;
+            ++at;
+        } else if (!inFraction && !separator.empty() && text.substr(at).starts_with(separator)) {
+            inFraction = true;
+            number.ascii += '.';
+            at += separator.size();
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit)
+        typeMismatch();
+
+    long long exponent = 0;
+    if (!atEnd() && (text[at] == 'e' || text[at] == 'E')) {
+        number.ascii += 'e';
+        ++at;
+        bool negative = false;
+        if (!atEnd() && (text[at] == '+' || text[at] == '-')) {
+            negative = text[at] == '-';
+            number.ascii += text[at];
+            ++at;
+        }
+        const size_t firstDigit = at;
+        for (; !atEnd() && isDigit(text[at]); ++at) {
+            number.ascii += text[at];
+            // Saturate: only the sign of the order matters once it is this far out of range.
+            if (exponent < 1'000'000'000)
+                exponent = exponent * 10 + (text[at] - '0');
+        }
+        if (at == firstDigit)
+            typeMismatch();
+        if (negative)
+            exponent = -exponent;
+    }
+    if (!atEnd())
+        typeMismatch();
+
+    number.order = (integerDigits > 0 ? integerDigits - 1 : -leadingFractionZeros - 1) + exponent;
+    return number;
+}
+
+// A double's digits rounded to fifteen, and the power of ten of the first one.
+struct Rounded
+{
+    std::string digits;
+    int exponent = 0;
+};
+
+// Splits to_chars's scientific form "d.ddde+XX" into its digits and exponent.
+Rounded splitScientific(const char *begin, const char *end)
+{
+    Rounded r;
+    const char *e = begin;
+    while (*e != 'e')
+        ++e;
+    for (const char *p = begin; p != e; ++p)
+        if (isDigit(*p))
+            r.digits += *p;
+    const char *exponentBegin = e + 1;
+    if (*exponentBegin == '+')
+        ++exponentBegin;
+    std::from_chars(exponentBegin, end, r.exponent);
+    return r;
+}
+
+// True when magnitude lies exactly halfway between two fifteen-digit numbers. to_chars breaks
+// such a tie towards an even last digit; a person expects a half to round up.
+bool isExactHalf(double magnitude)
+{
+    char wide[32];
+    const char *wideEnd
+        = std::to_chars(wide, wide + sizeof wide, magnitude, std::chars_format::scientific,
+                        significantDigits)
+              .ptr;
+    if (splitScientific(wide, wideEnd).digits.back() != '5')
+        return false;
+    // No double has more than 767 significant decimal digits, so this is its exact value.
+    char exact[800];
+    const char *exactEnd = std::to_chars(exact, exact + sizeof exact, magnitude,
+                                         std::chars_format::scientific, 770)
+                               .ptr;
+    const std::string digits = splitScientific(exact, exactEnd).digits;
+    return digits.find_first_not_of('0', significantDigits + 1) == std::string::npos;
+}
+
+Rounded roundToSignificant(double magnitude)
+{
+    if (isExactHalf(magnitude)) {
+        char wide[32];
+        const char *end = std::to_chars(wide, wide + sizeof wide, magnitude,
+                                        std::chars_format::scientific, significantDigits)
+                              .ptr;
+        Rounded r = splitScientific(wide, end);
+        r.digits.pop_back();
+        int i = significantDigits - 1;
+        for (; i >= 0 && r.digits[i] == '9'; --i)
+            r.digits[i] = '0';
+        if (i >= 0) {
+            ++r.digits[i];
+        } else {
+            r.digits.insert(r.digits.begin(), '1');
+            r.digits.pop_back();
+            ++r.exponent;
+        }
+        return r;
+    }
+    char buffer[32];
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::scientific, significantDigits - 1)
+                          .ptr;
+    return splitScientific(buffer, end);
+}
+
+void appendExponent(std::string &text, int exponent)
+{
+    text += 'E';
+    text += exponent < 0 ? '-' : '+';
+    const std::string digits = std::to_string(std::abs(exponent));
+    if (digits.size() < 2)
+        text += '0';
+    text += digits;
+}
+
+} // namespace
+
+double textToNumber(std::string_view text, std::string_view separator)
+{
+    const Scanned number = scan(text, separator);
+    double value = 0;
+    const char *begin = number.ascii.data();
+    const auto [end, error]
+        = std::from_chars(begin, begin + number.ascii.size(), value, std::chars_format::general);
+    assert(end == begin + number.ascii.size());
+    if (error == std::errc::result_out_of_range) {
+        if (number.order > 0)
+            throw ConversionError(ConversionError::Reason::Overflow);
+        // Too small to hold: it rounds to zero, silently, like any other rounding.
+        return number.ascii.front() == '-' ? -0.0 : 0.0;
+    }
+    if (error != std::errc())
+        typeMismatch();
+    return value;
+}
+
+std::string numberToText(double value, std::string_view separator)
+{
+    assert(std::isfinite(value));
+    if (value == 0)
+        return "0";
+
+    Rounded r = roundToSignificant(std::fabs(value));
+    r.digits.erase(r.digits.find_last_not_of('0') + 1);
+    const int count = static_cast<int>(r.digits.size());
+
+    std::string text = value < 0 ? "-" : "";
+    if (r.exponent >= significantDigits || r.exponent < -4) {
+        text += r.digits.front();
+        if (count > 1) {
+            text += separator;
+            text.append(r.digits, 1);
+        }
+        appendExponent(text, r.exponent);
+    } else if (r.exponent >= 0) {
+        const int integerDigits = r.exponent + 1;
+        text.append(r.digits, 0, integerDigits);
+        if (count < integerDigits)
+            text.append(integerDigits - count, '0');
+        if (count > integerDigits) {
+            text += separator;
+            text.append(r.digits, integerDigits);
+        }
+    } else {
+        text += '0';
+        text += separator;
+        text.append(-r.exponent - 1, '0');
+        text += r.digits;
+    }
+    return text;
+}
+
+std::string integerToText(int value)
+{
+    return std::to_string(value);
+}
+
+} // namespace addcalc
