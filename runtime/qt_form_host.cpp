@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "qt_form_host.h"
+
+#include "errors.h"
+#include "qt_text.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdlib>
+#include <exception>
+
+namespace addcalc::runtime {
+
+FormHost::FormHost(const Project &project)
+    : design(project.startupForm), window(design), form(project.createForm(window))
+{
+    for (const ControlDesign &control : design.controls) {
+        if (control.kind != ControlKind::Button)
+            continue;
+        auto *button = window.window().findChild<QPushButton *>(qtText(control.name));
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [this, name = control.name] { dispatch(name, Event::Click); });
+    }
+}
+
+FormHost::~FormHost() = default;
+
+void FormHost::load()
+{
+    dispatch("Form", Event::Load);
+}
+
+void FormHost::dispatch(std::string_view source, Event event)
+{
+    try {
+        form->raise(source, event);
+    } catch (const RuntimeError &error) {
+        // The key wrote nothing before it failed, so the user carries on where they were.
+        report(error.what());
+    } catch (const std::exception &error) {
+        unknownErrorSeen = true;
+        report(error.what());
+        QCoreApplication::exit(EXIT_FAILURE);
+    } catch (...) {
+        unknownErrorSeen = true;
+        report("Unexpected error");
+        QCoreApplication::exit(EXIT_FAILURE);
+    }
+}
+
+void FormHost::report(const char *words)
+{
+    QMessageBox box(QMessageBox::Warning, qtText(design.caption), QString::fromUtf8(words),
+                    QMessageBox::Ok, &window.window());
+    box.exec();
+}
+
+} // namespace addcalc::runtime

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "project.h"
+#include "qt_runtime.h"
+
+#include <memory>
+#include <string_view>
+
+namespace addcalc::runtime {
+
+// The start-up window and its window object, with every button's Click wired to the procedure
+// the project binds to it. Every event passes through dispatch(), the one place that catches
+// what a procedure raises.
+class FormHost
+{
+public:
+    explicit FormHost(const Project &project);
+    ~FormHost();
+
+    void load();
+    QtRuntime &runtime() { return window; }
+
+    // True once something the calculator does not know escaped a procedure; the program is then
+    // on its way out with a non-zero status.
+    bool failed() const { return unknownErrorSeen; }
+
+private:
+    void dispatch(std::string_view source, Event event);
+    void report(const char *words);
+
+    const FormDesign &design;
+    QtRuntime window;
+    std::unique_ptr<FormObject> form;
+    bool unknownErrorSeen = false;
+};
+
+} // namespace addcalc::runtime

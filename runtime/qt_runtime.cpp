@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#include "qt_runtime.h"
+
+#include "qt_text.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace addcalc::runtime {
+
+namespace {
+
+int pixels(int twips)
+{
+    return twips / twipsPerPixel;
+}
+
+QFont qtFont(const FontDesign &design)
+{
+    QFont font(qtText(design.family));
+    // Where the named family is missing, fontconfig fills in a sans-serif face of the same size
+    // and weight rather than whatever the default happens to be.
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(design.pointSize);
+    font.setWeight(static_cast<QFont::Weight>(design.weight));
+    return font;
+}
+
+QWidget *createControl(const ControlDesign &design, QWidget *parent)
+{
+    switch (design.kind) {
+    case ControlKind::Button:
+        return new QPushButton(qtText(design.caption), parent);
+    case ControlKind::TextBox: {
+        auto *edit = new QLineEdit(parent);
+        // QLineEdit caps its text at 32767 characters by default; this entry has no limit.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return edit;
+    }
+    case ControlKind::Label: {
+        auto *label = new QLabel(qtText(design.caption), parent);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return label;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QtRuntime::QtRuntime(const FormDesign &design)
+    : form(std::make_unique<QWidget>()),
+      separator(QLocale::system().decimalPoint().toStdString())
+{
+    form->setObjectName(qtText(design.name));
+    form->setWindowTitle(qtText(design.caption));
+    form->setFixedSize(pixels(design.clientWidth), pixels(design.clientHeight));
+    form->setFont(qtFont(design.font));
+
+    std::vector<std::pair<int, QWidget *>> tabOrder;
+    for (const ControlDesign &control : design.controls) {
+        QWidget *widget = createControl(control, form.get());
+        widget->setObjectName(qtText(control.name));
+        widget->setGeometry(pixels(control.left), pixels(control.top), pixels(control.width),
+                            pixels(control.height));
+        if (control.font)
+            widget->setFont(qtFont(*control.font));
+        if (!control.accessibleName.empty())
+            widget->setAccessibleName(qtText(control.accessibleName));
+        if (control.kind == ControlKind::TextBox)
+            entry = static_cast<QLineEdit *>(widget);
+        if (control.kind == ControlKind::Label)
+            total = static_cast<QLabel *>(widget);
+        if (widget->focusPolicy() != Qt::NoFocus)
+            tabOrder.emplace_back(control.tabIndex, widget);
+    }
+
+    std::ranges::sort(tabOrder, {}, &std::pair<int, QWidget *>::first);
+    for (size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    if (!tabOrder.empty())
+        firstInTabOrder = tabOrder.front().second;
+}
+
+QtRuntime::~QtRuntime() = default;
+
+std::string QtRuntime::entryText() const
+{
+    return entry->text().toStdString();
+}
+
+void QtRuntime::setEntryText(std::string_view text)
+{
+    entry->setText(qtText(text));
+}
+
+void QtRuntime::setTotalCaption(std::string_view text)
+{
+    total->setText(qtText(text));
+}
+
+void QtRuntime::show()
+{
+    if (firstInTabOrder)
+        firstInTabOrder->setFocus();
+    form->show();
+}
+
+void QtRuntime::unload()
+{
+    form->close();
+}
+
+std::string QtRuntime::decimalSeparator() const
+{
+    return separator;
+}
+
+} // namespace addcalc::runtime

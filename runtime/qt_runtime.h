@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "form_design.h"
+#include "forms_runtime.h"
+
+#include <QString>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace addcalc::runtime {
+
+// The window on Qt Widgets, built from its design in one pass: twips become device-independent
+// pixels and Qt's high-DPI scaling takes it from there.
+class QtRuntime final : public FormsRuntime
+{
+public:
+    explicit QtRuntime(const FormDesign &design);
+    ~QtRuntime() override;
+
+    std::string entryText() const override;
+    void setEntryText(std::string_view text) override;
+    void setTotalCaption(std::string_view text) override;
+    void show() override;
+    void unload() override;
+    std::string decimalSeparator() const override;
+
+    QWidget &window() const { return *form; }
+
+private:
+    std::unique_ptr<QWidget> form;
+    QLineEdit *entry = nullptr;
+    QLabel *total = nullptr;
+    QWidget *firstInTabOrder = nullptr;
+    std::string separator;
+};
+
+} // namespace addcalc::runtime

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "calculator_project.h"
+
+#include "design.h"
+#include "events.h"
+
+namespace addcalc::window {
+
+const runtime::Project &calculatorProject()
+{
+    static const runtime::Project project{
+        .applicationId = "org.addcalc.AdditionCalculator",
+        .version = ADDCALC_VERSION,
+        .startupForm = calculatorDesign(),
+        .createForm = createCalculatorForm,
+    };
+    return project;
+}
+
+} // namespace addcalc::window

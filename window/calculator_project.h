@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "project.h"
+
+namespace addcalc::window {
+
+const runtime::Project &calculatorProject();
+
+} // namespace addcalc::window

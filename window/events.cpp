@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "events.h"
+
+#include "frmCalculator.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace addcalc::window {
+
+namespace {
+
+using runtime::Event;
+
+struct EventBinding
+{
+    std::string_view source;
+    Event event;
+    void (frmCalculator::*procedure)();
+};
+
+// Bound by member pointer rather than by name, so a renamed procedure breaks the build instead
+// of quietly losing its key.
+constexpr std::array<EventBinding, 15> bindings{{
+    {"Form", Event::Load, &frmCalculator::Form_Load},
+    {"cmd0", Event::Click, &frmCalculator::cmd0_Click},
+    {"cmd1", Event::Click, &frmCalculator::cmd1_Click},
+    {"cmd2", Event::Click, &frmCalculator::cmd2_Click},
+    {"cmd3", Event::Click, &frmCalculator::cmd3_Click},
+    {"cmd4", Event::Click, &frmCalculator::cmd4_Click},
+    {"cmd5", Event::Click, &frmCalculator::cmd5_Click},
+    {"cmd6", Event::Click, &frmCalculator::cmd6_Click},
+    {"cmd7", Event::Click, &frmCalculator::cmd7_Click},
+    {"cmd8", Event::Click, &frmCalculator::cmd8_Click},
+    {"cmd9", Event::Click, &frmCalculator::cmd9_Click},
+    {"cmdAdd", Event::Click, &frmCalculator::cmdAdd_Click},
+    {"cmdCC", Event::Click, &frmCalculator::cmdCC_Click},
+    {"cmdCE", Event::Click, &frmCalculator::cmdCE_Click},
+    {"cmdOff", Event::Click, &frmCalculator::cmdOff_Click},
+}};
+
+class CalculatorForm final : public runtime::FormObject
+{
+public:
+    explicit CalculatorForm(runtime::FormsRuntime &forms) : form(forms) {}
+
+    void raise(std::string_view source, Event event) override
+    {
+        const auto binding = std::ranges::find_if(bindings, [&](const EventBinding &b) {
+            return b.source == source && b.event == event;
+        });
+        if (binding != bindings.end())
+            (form.*binding->procedure)();
+    }
+
+private:
+    frmCalculator form;
+};
+
+} // namespace
+
+std::unique_ptr<runtime::FormObject> createCalculatorForm(runtime::FormsRuntime &forms)
+{
+    return std::make_unique<CalculatorForm>(forms);
+}
+
+} // namespace addcalc::window
