@@ -1,7 +1,8 @@
 # make run: build (Release) and start the calculator. make test: build and run every test.
-# Both install missing Debian packages first. Extra CMake options go in CMAKE_ARGS.
+# make package: build the Debian package into build/.
+# All of them install missing Debian packages first. Extra CMake options go in CMAKE_ARGS.
 
-.PHONY: run test build deps
+.PHONY: run test build deps package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -15,3 +16,6 @@ run: build
 
 test: build
 	ctest --preset release
+
+package: build
+	cmake --build --preset release --target package

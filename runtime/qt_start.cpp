@@ -4,6 +4,7 @@
 #include "qt_text.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,9 @@ int start(const Project &project, int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("addition-calculator"));
     QApplication::setApplicationVersion(qtText(project.version));
     QGuiApplication::setDesktopFileName(qtText(project.applicationId));
+    // The icon is compiled in under the application id, the name the desktop entry gives it too.
+    QApplication::setWindowIcon(
+        QIcon(QStringLiteral(":/icons/%1.png").arg(qtText(project.applicationId))));
 
     FormHost host(project);
     host.load();

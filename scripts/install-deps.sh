@@ -7,6 +7,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core
     xvfb xauth xdotool xclip
+    weston qt6-wayland
+    desktop-file-utils appstream dpkg-dev
+    x11-utils imagemagick
 )
 
 missing=()

@@ -3,6 +3,7 @@
 
 #include "design.h"
 #include "events.h"
+#include "version.h"
 
 namespace addcalc::window {
 
@@ -10,7 +11,7 @@ const runtime::Project &calculatorProject()
 {
     static const runtime::Project project{
         .applicationId = "org.addcalc.AdditionCalculator",
-        .version = ADDCALC_VERSION,
+        .version = applicationVersion,
         .startupForm = calculatorDesign(),
         .createForm = createCalculatorForm,
     };
