@@ -2,6 +2,7 @@
 #include "project.h"
 #include "qt_form_host.h"
 #include "qt_text.h"
+#include "termination_signal.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -49,6 +50,7 @@ int start(const Project &project, int argc, char **argv)
         QIcon(QStringLiteral(":/icons/%1.png").arg(qtText(project.applicationId))));
 
     FormHost host(project);
+    closeOnTerminationSignal(host.runtime().window());
     host.load();
     if (host.failed())
         return EXIT_FAILURE;

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "termination_signal.h"
+
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace addcalc::runtime {
+
+namespace {
+
+// A signal handler may do almost nothing, so it only writes a byte into this pipe; the event
+// loop reads it and closes the window.
+int signalPipe[2] = { -1, -1 };
+
+void noteSignal(int)
+{
+    const char byte = 1;
+    // A full pipe already holds a request to close; the byte that does not fit can go.
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+} // namespace
+
+void closeOnTerminationSignal(QWidget &window)
+{
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return; // without the pipe the default action stays: the signal ends the program
+
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        char bytes[16];
+        while (::read(signalPipe[0], bytes, sizeof bytes) > 0) { }
+        window.close();
+    });
+
+    struct sigaction action = {};
+    action.sa_handler = noteSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+} // namespace addcalc::runtime
