@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Debian package as a user meets it: apt installs it, the installed program opens its window
+# under Xvfb with the icon and the window class its launcher entry names, "Off" ends it with
+# status 0, and apt removes the package again. Needs root, or sudo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+export app_id=org.addcalc.AdditionCalculator
+as_root=()
+[[ $(id -u) -eq 0 ]] || as_root=(sudo)
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+remove_package() {
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y -qq addition-calculator
+}
+
+# Runs inside Xvfb: starts the installed program, looks at its window and presses "Off".
+run_installed_program() {
+    /usr/bin/addition-calculator &
+    program_pid=$!
+    trap 'kill -KILL $program_pid 2>/dev/null || true' EXIT
+
+    local window
+    window=$(timeout 20 xdotool search --sync --name '^Addition Calculator$' | head -1) || true
+    [[ -n $window ]] || fail "no window named \"Addition Calculator\" appeared"
+
+    # WM_CLASS holds the instance name, then the class that a desktop matches to StartupWMClass.
+    local wm_class expected_class
+    wm_class=$(xprop -id "$window" WM_CLASS)
+    expected_class=$(sed -n 's/^StartupWMClass=//p' "/usr/share/applications/$app_id.desktop")
+    [[ $wm_class == *", \"$expected_class\"" ]] ||
+        fail "window class $wm_class does not match StartupWMClass=$expected_class"
+    xprop -id "$window" -notype 32c _NET_WM_ICON | grep -q '^_NET_WM_ICON = 256, 256,' ||
+        fail "the window carries no 256 px icon"
+
+    # The centre of "Off": 720..1335 by 1440..1740 twips, at 15 twips a pixel.
+    xdotool mousemove --window "$window" 68 106 click 1
+    timeout 10 tail --pid="$program_pid" -f /dev/null || fail "\"Off\" did not end the program"
+    local status=0
+    wait "$program_pid" || status=$?
+    [[ $status -eq 0 ]] || fail "the program ended with status $status"
+}
+
+make package
+package=$(ls -t build/addition-calculator_*.deb | head -1)
+dpkg-deb -f "$package" Depends | grep -q libqt6widgets6 ||
+    fail "$package does not depend on the Qt libraries the program links"
+
+trap 'remove_package >/dev/null 2>&1 || true' EXIT
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "./$package"
+for file in /usr/bin/addition-calculator "/usr/share/applications/$app_id.desktop" \
+    "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" "/usr/share/metainfo/$app_id.metainfo.xml"; do
+    [[ -f $file ]] || fail "the package did not install $file"
+done
+
+# xvfb-run is a POSIX shell script that drops exported functions, so they go in as text.
+xvfb-run -a -s "-screen 0 1024x768x24" \
+    bash -c "set -euo pipefail; $(declare -f fail run_installed_program); run_installed_program"
+
+remove_package
+[[ ! -e /usr/bin/addition-calculator ]] || fail "removing the package left the program behind"
+echo "PASS: $package installs, runs under Xvfb, and is removed"
