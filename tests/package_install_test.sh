@@ -26,7 +26,7 @@ run_installed_program() {
     trap 'kill -KILL $program_pid 2>/dev/null || true' EXIT
 
     local window
-    window=$(timeout 20 xdotool search --sync --name '^Addition Calculator$' | head -1) || true
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Addition Calculator$' | head -1) || true
     [[ -n $window ]] || fail "no window named \"Addition Calculator\" appeared"
 
     # WM_CLASS holds the instance name, then the class that a desktop matches to StartupWMClass.
