@@ -21,7 +21,7 @@ namespace {
 class BrokenForm final : public FormObject
 {
 public:
-    explicit BrokenForm(FormsRuntime &forms) : forms(forms) {}
+    explicit BrokenForm(FormsRuntime &forms) : forms(forms) { }
 
     void raise(std::string_view source, addcalc::runtime::Event) override
     {
@@ -55,11 +55,21 @@ void TestErrorReport::failingKeyIsReportedAndChangesNothing_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("words");
 
-    QTest::newRow("letters, plus") << "abc" << "cmdAdd" << "Type mismatch";
-    QTest::newRow("empty, digit") << "" << "cmd3" << "Type mismatch";
-    QTest::newRow("out of range, 0") << "1e400" << "cmd0" << "Overflow";
-    QTest::newRow("digit past the largest double") << "1.7e308" << "cmd9" << "Overflow";
-    QTest::newRow("sum past the largest double") << "1.79e308" << "cmdAdd" << "Overflow";
+    QTest::newRow("letters, plus") << "abc"
+                                   << "cmdAdd"
+                                   << "Type mismatch";
+    QTest::newRow("empty, digit") << ""
+                                  << "cmd3"
+                                  << "Type mismatch";
+    QTest::newRow("out of range, 0") << "1e400"
+                                     << "cmd0"
+                                     << "Overflow";
+    QTest::newRow("digit past the largest double") << "1.7e308"
+                                                   << "cmd9"
+                                                   << "Overflow";
+    QTest::newRow("sum past the largest double") << "1.79e308"
+                                                 << "cmdAdd"
+                                                 << "Overflow";
 }
 
 void TestErrorReport::failingKeyIsReportedAndChangesNothing()

@@ -69,22 +69,54 @@ void TestWindow::controlsStandWhereTheDesignPutsThem_data()
 
     // Pixels at 15 twips each. Digit keys are 13.5 pt bold, "+" 13.5 pt regular, the rest take
     // the window's 8.25 pt.
-    QTest::newRow("CE") << "cmdCE" << "QPushButton" << "CE" << QRect(128, 96, 41, 20) << 8.25 << false;
-    QTest::newRow("+") << "cmdAdd" << "QPushButton" << "+" << QRect(88, 215, 81, 33) << 13.5 << false;
-    QTest::newRow("0") << "cmd0" << "QPushButton" << "0" << QRect(48, 215, 41, 33) << 13.5 << true;
-    QTest::newRow("9") << "cmd9" << "QPushButton" << "9" << QRect(128, 116, 41, 33) << 13.5 << true;
-    QTest::newRow("8") << "cmd8" << "QPushButton" << "8" << QRect(88, 116, 41, 33) << 13.5 << true;
-    QTest::newRow("7") << "cmd7" << "QPushButton" << "7" << QRect(48, 116, 41, 33) << 13.5 << true;
-    QTest::newRow("6") << "cmd6" << "QPushButton" << "6" << QRect(128, 149, 41, 33) << 13.5 << true;
-    QTest::newRow("5") << "cmd5" << "QPushButton" << "5" << QRect(88, 149, 41, 33) << 13.5 << true;
-    QTest::newRow("4") << "cmd4" << "QPushButton" << "4" << QRect(48, 149, 41, 33) << 13.5 << true;
-    QTest::newRow("3") << "cmd3" << "QPushButton" << "3" << QRect(128, 182, 41, 33) << 13.5 << true;
-    QTest::newRow("2") << "cmd2" << "QPushButton" << "2" << QRect(88, 182, 41, 33) << 13.5 << true;
-    QTest::newRow("1") << "cmd1" << "QPushButton" << "1" << QRect(48, 182, 41, 33) << 13.5 << true;
-    QTest::newRow("CC") << "cmdCC" << "QPushButton" << "CC" << QRect(88, 96, 41, 20) << 8.25 << false;
-    QTest::newRow("Off") << "cmdOff" << "QPushButton" << "Off" << QRect(48, 96, 41, 20) << 8.25 << false;
-    QTest::newRow("entry") << "txtNumbers" << "QLineEdit" << "" << QRect(48, 15, 121, 23) << 8.25 << false;
-    QTest::newRow("total") << "lblTotal" << "QLabel" << "" << QRect(80, 48, 90, 20) << 8.25 << false;
+    QTest::newRow("CE") << "cmdCE"
+                        << "QPushButton"
+                        << "CE" << QRect(128, 96, 41, 20) << 8.25 << false;
+    QTest::newRow("+") << "cmdAdd"
+                       << "QPushButton"
+                       << "+" << QRect(88, 215, 81, 33) << 13.5 << false;
+    QTest::newRow("0") << "cmd0"
+                       << "QPushButton"
+                       << "0" << QRect(48, 215, 41, 33) << 13.5 << true;
+    QTest::newRow("9") << "cmd9"
+                       << "QPushButton"
+                       << "9" << QRect(128, 116, 41, 33) << 13.5 << true;
+    QTest::newRow("8") << "cmd8"
+                       << "QPushButton"
+                       << "8" << QRect(88, 116, 41, 33) << 13.5 << true;
+    QTest::newRow("7") << "cmd7"
+                       << "QPushButton"
+                       << "7" << QRect(48, 116, 41, 33) << 13.5 << true;
+    QTest::newRow("6") << "cmd6"
+                       << "QPushButton"
+                       << "6" << QRect(128, 149, 41, 33) << 13.5 << true;
+    QTest::newRow("5") << "cmd5"
+                       << "QPushButton"
+                       << "5" << QRect(88, 149, 41, 33) << 13.5 << true;
+    QTest::newRow("4") << "cmd4"
+                       << "QPushButton"
+                       << "4" << QRect(48, 149, 41, 33) << 13.5 << true;
+    QTest::newRow("3") << "cmd3"
+                       << "QPushButton"
+                       << "3" << QRect(128, 182, 41, 33) << 13.5 << true;
+    QTest::newRow("2") << "cmd2"
+                       << "QPushButton"
+                       << "2" << QRect(88, 182, 41, 33) << 13.5 << true;
+    QTest::newRow("1") << "cmd1"
+                       << "QPushButton"
+                       << "1" << QRect(48, 182, 41, 33) << 13.5 << true;
+    QTest::newRow("CC") << "cmdCC"
+                        << "QPushButton"
+                        << "CC" << QRect(88, 96, 41, 20) << 8.25 << false;
+    QTest::newRow("Off") << "cmdOff"
+                         << "QPushButton"
+                         << "Off" << QRect(48, 96, 41, 20) << 8.25 << false;
+    QTest::newRow("entry") << "txtNumbers"
+                           << "QLineEdit"
+                           << "" << QRect(48, 15, 121, 23) << 8.25 << false;
+    QTest::newRow("total") << "lblTotal"
+                           << "QLabel"
+                           << "" << QRect(80, 48, 90, 20) << 8.25 << false;
 }
 
 void TestWindow::controlsStandWhereTheDesignPutsThem()
@@ -142,9 +174,9 @@ void TestWindow::focusStartsOnZeroAndTabWalksTheDesignOrder()
     QVERIFY(QTest::qWaitForWindowActive(&ui().window()));
     QCOMPARE(QApplication::focusWidget(), ui().key("cmd0"));
 
-    const QStringList expected{"cmd1",   "cmd2",       "cmd3",   "cmd4",  "cmd5",  "cmd6",
-                               "cmd7",   "cmd8",       "cmd9",   "cmdAdd", "txtNumbers",
-                               "cmdOff", "cmdCC",      "cmdCE",  "cmd0"};
+    const QStringList expected{"cmd1",       "cmd2",   "cmd3",  "cmd4",  "cmd5",
+                               "cmd6",       "cmd7",   "cmd8",  "cmd9",  "cmdAdd",
+                               "txtNumbers", "cmdOff", "cmdCC", "cmdCE", "cmd0"};
     QStringList walked;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -159,15 +191,18 @@ void TestWindow::clicksRunTheProcedures_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("total");
 
-    QTest::newRow("12 then 7") << QStringList{"cmd1", "cmd2", "cmd7"} << "127" << "Total: 0";
+    QTest::newRow("12 then 7") << QStringList{"cmd1", "cmd2", "cmd7"} << "127"
+                               << "Total: 0";
     QTest::newRow("127 added") << QStringList{"cmd1", "cmd2", "cmd7", "cmdAdd"} << "0"
                                << "Total: 127";
-    QTest::newRow("123 + 45 +")
-        << QStringList{"cmd1", "cmd2", "cmd3", "cmdAdd", "cmd4", "cmd5", "cmdAdd"} << "0"
-        << "Total: 168";
+    QTest::newRow("123 + 45 +") << QStringList{"cmd1", "cmd2", "cmd3",  "cmdAdd",
+                                               "cmd4", "cmd5", "cmdAdd"}
+                                << "0"
+                                << "Total: 168";
     QTest::newRow("every digit") << QStringList{"cmd9", "cmd8", "cmd7", "cmd6", "cmd5",
                                                 "cmd4", "cmd3", "cmd2", "cmd1", "cmd0"}
-                                 << "9876543210" << "Total: 0";
+                                 << "9876543210"
+                                 << "Total: 0";
     QTest::newRow("CC keeps the total") << QStringList{"cmd5", "cmdAdd", "cmd7", "cmdCC"} << "0"
                                         << "Total: 5";
     QTest::newRow("CE clears both") << QStringList{"cmd5", "cmdAdd", "cmd7", "cmdCE"} << "0"
@@ -219,8 +254,9 @@ void TestWindow::screenReadersFindEveryControl()
             total = child;
     }
     keyNames.sort();
-    QCOMPARE(keyNames, (QStringList{"+", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "CC",
-                                    "CE", "Off"}));
+    QCOMPARE(
+        keyNames,
+        (QStringList{"+", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "CC", "CE", "Off"}));
     QVERIFY(entry);
     QCOMPARE(entry->text(QAccessible::Name), "Entry");
     QCOMPARE(entry->text(QAccessible::Value), "9");
