@@ -6,7 +6,9 @@
 
 namespace addcalc {
 
-frmCalculator::frmCalculator(runtime::FormsRuntime &forms) : forms(forms) {}
+frmCalculator::frmCalculator(runtime::FormsRuntime &forms) : forms(forms)
+{
+}
 
 double frmCalculator::entryValue() const
 {
@@ -42,15 +44,42 @@ void frmCalculator::cmd0_Click()
         shiftIn(0);
 }
 
-void frmCalculator::cmd1_Click() { shiftIn(1); }
-void frmCalculator::cmd2_Click() { shiftIn(2); }
-void frmCalculator::cmd3_Click() { shiftIn(3); }
-void frmCalculator::cmd4_Click() { shiftIn(4); }
-void frmCalculator::cmd5_Click() { shiftIn(5); }
-void frmCalculator::cmd6_Click() { shiftIn(6); }
-void frmCalculator::cmd7_Click() { shiftIn(7); }
-void frmCalculator::cmd8_Click() { shiftIn(8); }
-void frmCalculator::cmd9_Click() { shiftIn(9); }
+void frmCalculator::cmd1_Click()
+{
+    shiftIn(1);
+}
+void frmCalculator::cmd2_Click()
+{
+    shiftIn(2);
+}
+void frmCalculator::cmd3_Click()
+{
+    shiftIn(3);
+}
+void frmCalculator::cmd4_Click()
+{
+    shiftIn(4);
+}
+void frmCalculator::cmd5_Click()
+{
+    shiftIn(5);
+}
+void frmCalculator::cmd6_Click()
+{
+    shiftIn(6);
+}
+void frmCalculator::cmd7_Click()
+{
+    shiftIn(7);
+}
+void frmCalculator::cmd8_Click()
+{
+    shiftIn(8);
+}
+void frmCalculator::cmd9_Click()
+{
+    shiftIn(9);
+}
 
 void frmCalculator::cmdAdd_Click()
 {

@@ -58,7 +58,7 @@ Scanned scan(std::string_view text, std::string_view separator)
         ++at;
     }
 
-    long long integerDigits = 0;  // after leading zeros
+    long long integerDigits = 0; // after leading zeros
     long long leadingFractionZeros = 0;
     bool seenNonZero = false;
     bool seenDigit = false;
@@ -143,17 +143,16 @@ Rounded splitScientific(const char *begin, const char *end)
 bool isExactHalf(double magnitude)
 {
     char wide[32];
-    const char *wideEnd
-        = std::to_chars(wide, wide + sizeof wide, magnitude, std::chars_format::scientific,
-                        significantDigits)
-              .ptr;
+    const char *wideEnd = std::to_chars(wide, wide + sizeof wide, magnitude,
+                                        std::chars_format::scientific, significantDigits)
+                              .ptr;
     if (splitScientific(wide, wideEnd).digits.back() != '5')
         return false;
     // No double has more than 767 significant decimal digits, so this is its exact value.
     char exact[800];
-    const char *exactEnd = std::to_chars(exact, exact + sizeof exact, magnitude,
-                                         std::chars_format::scientific, 770)
-                               .ptr;
+    const char *exactEnd
+        = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 770)
+              .ptr;
     const std::string digits = splitScientific(exact, exactEnd).digits;
     return digits.find_first_not_of('0', significantDigits + 1) == std::string::npos;
 }

@@ -25,8 +25,12 @@ const char *words(ArithmeticError::Fault fault)
 
 } // namespace
 
-ConversionError::ConversionError(Reason reason) : RuntimeError(words(reason)), kind(reason) {}
+ConversionError::ConversionError(Reason reason) : RuntimeError(words(reason)), kind(reason)
+{
+}
 
-ArithmeticError::ArithmeticError(Fault fault) : RuntimeError(words(fault)), kind(fault) {}
+ArithmeticError::ArithmeticError(Fault fault) : RuntimeError(words(fault)), kind(fault)
+{
+}
 
 } // namespace addcalc::runtime

@@ -13,8 +13,8 @@
 
 namespace addcalc::runtime {
 
-FormHost::FormHost(const Project &project)
-    : design(project.startupForm), window(design), form(project.createForm(window))
+FormHost::FormHost(const Project &project) :
+    design(project.startupForm), window(design), form(project.createForm(window))
 {
     for (const ControlDesign &control : design.controls) {
         if (control.kind != ControlKind::Button)

@@ -55,9 +55,8 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
 
 } // namespace
 
-QtRuntime::QtRuntime(const FormDesign &design)
-    : form(std::make_unique<QWidget>()),
-      separator(QLocale::system().decimalPoint().toStdString())
+QtRuntime::QtRuntime(const FormDesign &design) :
+    form(std::make_unique<QWidget>()), separator(QLocale::system().decimalPoint().toStdString())
 {
     form->setObjectName(qtText(design.name));
     form->setWindowTitle(qtText(design.caption));

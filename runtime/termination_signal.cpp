@@ -14,7 +14,7 @@ namespace {
 
 // A signal handler may do almost nothing, so it only writes a byte into this pipe; the event
 // loop reads it and closes the window.
-int signalPipe[2] = { -1, -1 };
+int signalPipe[2] = {-1, -1};
 
 void noteSignal(int)
 {

@@ -18,6 +18,7 @@ constexpr FontDesign plusFont{"MS Sans Serif", 13.5, 400};
 constexpr auto button = ControlKind::Button;
 
 // In the order the window creates its controls; places and sizes in twips.
+// clang-format off
 constexpr std::array controls{
     //           name          kind                  caption  left   top  width height font       tab
     ControlDesign{"cmdCE",      button,               "CE",    1920, 1440,  615,  300, {},         15},
@@ -38,6 +39,7 @@ constexpr std::array controls{
                   "Entry"},
     ControlDesign{"lblTotal",   ControlKind::Label,   "",      1200,  720, 1350,  300, {},         12},
 };
+// clang-format on
 
 constexpr runtime::FormDesign design{
     .name = "frmCalculator",

@@ -43,7 +43,7 @@ constexpr std::array<EventBinding, 15> bindings{{
 class CalculatorForm final : public runtime::FormObject
 {
 public:
-    explicit CalculatorForm(runtime::FormsRuntime &forms) : form(forms) {}
+    explicit CalculatorForm(runtime::FormsRuntime &forms) : form(forms) { }
 
     void raise(std::string_view source, Event event) override
     {

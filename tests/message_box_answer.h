@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+// Answers the next message box from inside its modal loop and remembers what it said; a test
+// that waits for one which never comes, or gets one it did not expect, would otherwise hang.
+class MessageBoxAnswer
+{
+public:
+    MessageBoxAnswer()
+    {
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(widget);
+                if (box && box->isVisible()) {
+                    title = box->windowTitle();
+                    text = box->text();
+                    modal = box->isModal();
+                    ++seen;
+                    box->button(QMessageBox::Ok)->click();
+                }
+            }
+        });
+        poll.start();
+    }
+
+    QString title;
+    QString text;
+    bool modal = false;
+    int seen = 0;
+
+private:
+    QTimer poll;
+};

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+#include "calculator_project.h"
+#include "form_host_access.h"
+#include "message_box_answer.h"
+
+#include <QEventLoop>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+
+using addcalc::runtime::FormHost;
+using addcalc::runtime::FormObject;
+using addcalc::runtime::FormsRuntime;
+using addcalc::runtime::Project;
+using addcalc::window::calculatorProject;
+
+namespace {
+
+// A window object whose "1" key raises something the calculator knows nothing of.
+class BrokenForm final : public FormObject
+{
+public:
+    explicit BrokenForm(FormsRuntime &forms) : forms(forms) { }
+
+    void raise(std::string_view source, addcalc::runtime::Event) override
+    {
+        if (source == "Form")
+            forms.show();
+        if (source == "cmd1")
+            throw std::logic_error("Internal error in key 1");
+    }
+
+private:
+    FormsRuntime &forms;
+};
+
+} // namespace
+
+class TestErrorReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void failingKeyIsReportedAndChangesNothing_data();
+    void failingKeyIsReportedAndChangesNothing();
+    void unknownErrorIsReportedAndEndsTheProgram();
+    void closingFromTheFrameEndsLikeOff_data();
+    void closingFromTheFrameEndsLikeOff();
+};
+
+void TestErrorReport::failingKeyIsReportedAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("letters, plus") << "abc"
+                                   << "cmdAdd"
+                                   << "Type mismatch";
+    QTest::newRow("empty, digit") << ""
+                                  << "cmd3"
+                                  << "Type mismatch";
+    QTest::newRow("out of range, 0") << "1e400"
+                                     << "cmd0"
+                                     << "Overflow";
+    QTest::newRow("digit past the largest double") << "1.7e308"
+                                                   << "cmd9"
+                                                   << "Overflow";
+    QTest::newRow("sum past the largest double") << "1.79e308"
+                                                 << "cmdAdd"
+                                                 << "Overflow";
+}
+
+void TestErrorReport::failingKeyIsReportedAndChangesNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, key);
+    QFETCH(QString, words);
+
+    FormHost host(calculatorProject());
+    host.load();
+    HostedWindow ui{host};
+    // A large total first, so that adding a large entry overflows.
+    ui.entry()->setText("1.7e308");
+    ui.click({"cmdAdd"});
+    const QString totalBefore = ui.total()->text();
+    ui.entry()->setText(typed);
+
+    MessageBoxAnswer answer;
+    ui.click({key});
+
+    QCOMPARE(answer.seen, 1);
+    QCOMPARE(answer.title, "Addition Calculator");
+    QCOMPARE(answer.text, words);
+    QVERIFY(answer.modal);
+    QCOMPARE(ui.entry()->text(), typed);
+    QCOMPARE(ui.total()->text(), totalBefore);
+    QVERIFY(ui.window().isVisible());
+    QVERIFY(!host.failed());
+
+    // And the calculator goes on from there.
+    ui.click({"cmdCC", "cmd2", "cmdCE", "cmd4", "cmdAdd"});
+    QCOMPARE(ui.total()->text(), "Total: 4");
+}
+
+void TestErrorReport::unknownErrorIsReportedAndEndsTheProgram()
+{
+    const Project broken{
+        .applicationId = "test",
+        .version = "0",
+        .startupForm = calculatorProject().startupForm,
+        .createForm = [](FormsRuntime &forms) { return std::make_unique<BrokenForm>(forms); },
+    };
+    FormHost host(broken);
+    host.load();
+    HostedWindow ui{host};
+    MessageBoxAnswer answer;
+
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] { ui.click({"cmd1"}); });
+    QTimer::singleShot(5000, [&] { loop.exit(-1); });
+    const int status = loop.exec();
+
+    QCOMPARE(answer.seen, 1);
+    QCOMPARE(answer.title, "Addition Calculator");
+    QCOMPARE(answer.text, "Internal error in key 1");
+    QVERIFY(host.failed());
+    QCOMPARE(status, EXIT_FAILURE);
+}
+
+void TestErrorReport::closingFromTheFrameEndsLikeOff_data()
+{
+    QTest::addColumn<bool>("fromFrame");
+    QTest::newRow("Off") << false;
+    QTest::newRow("frame") << true;
+}
+
+void TestErrorReport::closingFromTheFrameEndsLikeOff()
+{
+    QFETCH(bool, fromFrame);
+    FormHost host(calculatorProject());
+    host.load();
+    HostedWindow ui{host};
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+
+    QTimer::singleShot(0, [&] {
+        if (fromFrame)
+            ui.window().close();
+        else
+            ui.click({"cmdOff"});
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(-1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!ui.window().isVisible());
+}
+
+QTEST_MAIN(TestErrorReport)
+#include "tst_error_report.moc"
