@@ -6,7 +6,7 @@ packages=(
     build-essential cmake clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core
-    xvfb xauth xdotool xclip
+    xvfb xauth xdotool xclip libx11-dev
     weston qt6-wayland
     desktop-file-utils appstream dpkg-dev
     x11-utils imagemagick

@@ -1,0 +1,355 @@
+// SPDX-License-Identifier: MIT
+// The real executable in a real X server of its own (Xvfb, no window manager), driven by real X
+// input through xdotool. The entry is read back the way a user would get at it, through the
+// clipboard, never through the program's internals.
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRect>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <map>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace {
+
+const QString calculatorPath = QStringLiteral(CALCULATOR_EXECUTABLE);
+const QString sendWmDeletePath = QStringLiteral(SEND_WM_DELETE_EXECUTABLE);
+const QString windowTitle = QStringLiteral("Addition Calculator");
+
+constexpr int toolTimeoutMs = 5000;
+constexpr int windowTimeoutMs = 10000;
+constexpr int exitTimeoutMs = 5000;
+constexpr int pollIntervalMs = 50;
+
+// The window's places in device-independent pixels, which are the X server's pixels at 96 dpi.
+const std::map<QString, QRect> keyPlaces = {
+    {"Off", {48, 96, 41, 20}}, {"CC", {88, 96, 41, 20}}, {"CE", {128, 96, 41, 20}},
+    {"7", {48, 116, 41, 33}},  {"8", {88, 116, 41, 33}}, {"9", {128, 116, 41, 33}},
+    {"4", {48, 149, 41, 33}},  {"5", {88, 149, 41, 33}}, {"6", {128, 149, 41, 33}},
+    {"1", {48, 182, 41, 33}},  {"2", {88, 182, 41, 33}}, {"3", {128, 182, 41, 33}},
+    {"0", {48, 215, 41, 33}},  {"+", {88, 215, 81, 33}},
+};
+const QRect entryPlace{48, 15, 121, 23};
+
+// A child must not outlive the test, even when the test itself is killed by a timeout.
+void dieWithParent()
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
+struct Outcome
+{
+    bool succeeded = false;
+    QByteArray output;
+    QString failure;
+};
+
+QString describe(const QString &program, const QStringList &arguments)
+{
+    return (QStringList{program} + arguments).join(' ');
+}
+
+void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(exitTimeoutMs)) {
+        process.kill();
+        process.waitForFinished(exitTimeoutMs);
+    }
+}
+
+} // namespace
+
+// Stops a step that reports what went wrong, and fails the test with its words.
+#define VERIFY_STEP(step)                                                                          \
+    do {                                                                                           \
+        const QString failure = (step);                                                            \
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));                                          \
+    } while (false)
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void windowOpensAtItsDesignedSize();
+    void keysReachTheEntry();
+    void offEndsWithStatusZero();
+    void frameCloseEndsWithStatusZero();
+    void withoutDisplaySaysSoInOneLine_data();
+    void withoutDisplaySaysSoInOneLine();
+
+private:
+    QProcessEnvironment x11Environment() const;
+    Outcome run(const QString &program, const QStringList &arguments) const;
+    QString startCalculator();
+    QString clickKeys(const QStringList &keys);
+    QString entryText(const QString &expected);
+    void verifyEndsWithStatusZero();
+
+    // Where a session keeps its sockets; Wayland insists on one, and Qt warns without one.
+    QTemporaryDir runtimeDirectory;
+    QProcess xvfb;
+    QString display;
+    QProcess calculator;
+    QString calculatorWindow;
+};
+
+void TestEndToEnd::initTestCase()
+{
+    QVERIFY2(QFile::exists(calculatorPath), qPrintable(calculatorPath + " is not built"));
+    QVERIFY2(runtimeDirectory.isValid(), qPrintable(runtimeDirectory.errorString()));
+    for (const char *tool : {"Xvfb", "xdotool", "xclip"})
+        QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
+                 qPrintable(QString(tool) + " is missing: scripts/install-deps.sh installs it"));
+
+    // -displayfd picks a free display number and writes it once the server takes connections.
+    xvfb.setChildProcessModifier(dieWithParent);
+    xvfb.start("Xvfb",
+               {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1024x768x24",
+                "-dpi", "96"});
+    QVERIFY2(xvfb.waitForStarted(toolTimeoutMs), qPrintable("Xvfb: " + xvfb.errorString()));
+    const QDeadlineTimer deadline(windowTimeoutMs);
+    while (!xvfb.canReadLine() && xvfb.waitForReadyRead(int(deadline.remainingTime()))) { }
+    QVERIFY2(xvfb.canReadLine(),
+             qPrintable("Xvfb gave no display number: " + xvfb.readAllStandardError()));
+    display = ':' + QString::fromLatin1(xvfb.readLine().trimmed());
+}
+
+void TestEndToEnd::cleanup()
+{
+    stop(calculator);
+    calculatorWindow.clear();
+}
+
+void TestEndToEnd::cleanupTestCase()
+{
+    stop(xvfb);
+}
+
+// As on a plain X session at 100 %, whatever desktop the tests happen to be started from.
+QProcessEnvironment TestEndToEnd::x11Environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM", "XAUTHORITY",
+                             "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                             "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI"})
+        environment.remove(name);
+    environment.insert("DISPLAY", display);
+    environment.insert("XDG_RUNTIME_DIR", runtimeDirectory.path());
+    return environment;
+}
+
+Outcome TestEndToEnd::run(const QString &program, const QStringList &arguments) const
+{
+    QProcess process;
+    process.setProcessEnvironment(x11Environment());
+    process.start(program, arguments);
+    const QString command = describe(program, arguments);
+    if (!process.waitForStarted(toolTimeoutMs))
+        return {false, {}, command + ": " + process.errorString()};
+    if (!process.waitForFinished(toolTimeoutMs)) {
+        stop(process);
+        return {
+            false, {}, command + ": no answer within " + QString::number(toolTimeoutMs) + " ms"};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {false, process.readAllStandardOutput(),
+                command + ": exit " + QString::number(process.exitCode()) + ": "
+                    + process.readAllStandardError().trimmed()};
+    return {true, process.readAllStandardOutput(), {}};
+}
+
+QString TestEndToEnd::startCalculator()
+{
+    calculator.setProcessEnvironment(x11Environment());
+    calculator.setChildProcessModifier(dieWithParent);
+    calculator.start(calculatorPath, {});
+    if (!calculator.waitForStarted(toolTimeoutMs))
+        return calculatorPath + ": " + calculator.errorString();
+
+    // Polled rather than `search --sync`, so a program that dies on start fails at once.
+    const QStringList search{"search", "--onlyvisible", "--name", '^' + windowTitle + '$'};
+    const QDeadlineTimer deadline(windowTimeoutMs);
+    while (!deadline.hasExpired()) {
+        if (calculator.state() != QProcess::Running)
+            return "the calculator ended before its window appeared: "
+                + calculator.readAllStandardError();
+        const Outcome found = run("xdotool", search);
+        const QStringList windows
+            = QString::fromLatin1(found.output).split('\n', Qt::SkipEmptyParts);
+        if (found.succeeded && windows.size() != 1)
+            return "more than one window titled \"" + windowTitle + "\": " + windows.join(' ');
+        if (found.succeeded) {
+            calculatorWindow = windows.first();
+            return {};
+        }
+        QThread::msleep(pollIntervalMs);
+    }
+    return "no window titled \"" + windowTitle + "\" within " + QString::number(windowTimeoutMs)
+        + " ms";
+}
+
+QString TestEndToEnd::clickKeys(const QStringList &keys)
+{
+    QStringList arguments;
+    for (const QString &key : keys) {
+        const QPoint centre = keyPlaces.at(key).center();
+        arguments << "mousemove"
+                  << "--window" << calculatorWindow << QString::number(centre.x())
+                  << QString::number(centre.y()) << "click"
+                  << "1";
+    }
+    const Outcome clicked = run("xdotool", arguments);
+    return clicked.failure;
+}
+
+// Copies the entry to the clipboard and reads it back until it shows the text expected, so that
+// a copy the program has not handled yet is not mistaken for the answer. Returns the last text
+// read, for the caller to compare.
+QString TestEndToEnd::entryText(const QString &expected)
+{
+    const QPoint centre = entryPlace.center();
+    const QStringList copy{"mousemove",
+                           "--window",
+                           calculatorWindow,
+                           QString::number(centre.x()),
+                           QString::number(centre.y()),
+                           "click",
+                           "1",
+                           "key",
+                           "ctrl+a",
+                           "ctrl+c"};
+    const QStringList paste{"-o", "-selection", "clipboard"};
+    QString text = "(nothing could be read from the clipboard)";
+    const QDeadlineTimer deadline(toolTimeoutMs);
+    do {
+        const Outcome copied = run("xdotool", copy);
+        if (!copied.succeeded)
+            return copied.failure;
+        const Outcome pasted = run("xclip", paste);
+        if (pasted.succeeded)
+            text = QString::fromUtf8(pasted.output);
+        if (text == expected)
+            break;
+        QThread::msleep(pollIntervalMs);
+    } while (!deadline.hasExpired());
+    return text;
+}
+
+// Last in a test, as its checks end the test.
+void TestEndToEnd::verifyEndsWithStatusZero()
+{
+    QVERIFY2(calculator.waitForFinished(exitTimeoutMs),
+             qPrintable("still running after " + QString::number(exitTimeoutMs) + " ms"));
+    QVERIFY2(calculator.exitStatus() == QProcess::NormalExit,
+             qPrintable("ended by a signal: " + calculator.readAllStandardError()));
+    QCOMPARE(calculator.exitCode(), 0);
+}
+
+void TestEndToEnd::windowOpensAtItsDesignedSize()
+{
+    VERIFY_STEP(startCalculator());
+
+    // With no window manager there is no frame: the window's geometry is its client area.
+    const Outcome geometry = run("xdotool", {"getwindowgeometry", "--shell", calculatorWindow});
+    QVERIFY2(geometry.succeeded, qPrintable(geometry.failure));
+    const QStringList lines = QString::fromLatin1(geometry.output).split('\n');
+    QVERIFY2(lines.contains("WIDTH=217"), geometry.output.constData());
+    QVERIFY2(lines.contains("HEIGHT=267"), geometry.output.constData());
+}
+
+void TestEndToEnd::keysReachTheEntry()
+{
+    VERIFY_STEP(startCalculator());
+
+    // The keyboard first, while "0" still holds the focus: Tab moves it to "1", Space presses it.
+    const Outcome keyed
+        = run("xdotool", {"windowfocus", "--sync", calculatorWindow, "key", "Tab", "space"});
+    QVERIFY2(keyed.succeeded, qPrintable(keyed.failure));
+    QCOMPARE(entryText("1"), QString("1"));
+
+    // Each step's entry differs from the one before, so a stale clipboard cannot pass for it.
+    const struct
+    {
+        QStringList keys;
+        QString entry;
+    } steps[] = {
+        {{"2", "7"}, "127"}, {{"+"}, "0"}, {{"4", "5", "6", "9", "8"}, "45698"},
+        {{"CC"}, "0"},       {{"3"}, "3"}, {{"CE"}, "0"},
+    };
+    for (const auto &step : steps) {
+        VERIFY_STEP(clickKeys(step.keys));
+        QCOMPARE(entryText(step.entry), step.entry);
+    }
+}
+
+void TestEndToEnd::offEndsWithStatusZero()
+{
+    VERIFY_STEP(startCalculator());
+    VERIFY_STEP(clickKeys({"Off"}));
+    verifyEndsWithStatusZero();
+}
+
+void TestEndToEnd::frameCloseEndsWithStatusZero()
+{
+    VERIFY_STEP(startCalculator());
+    const Outcome closed = run(sendWmDeletePath, {calculatorWindow});
+    QVERIFY2(closed.succeeded, qPrintable(closed.failure));
+    verifyEndsWithStatusZero();
+}
+
+void TestEndToEnd::withoutDisplaySaysSoInOneLine_data()
+{
+    QTest::addColumn<QStringList>("settings");
+
+    // A display number that no server on this machine has claimed.
+    int deadDisplay = 99;
+    while (QFile::exists(QString("/tmp/.X%1-lock").arg(deadDisplay))
+           || QFile::exists(QString("/tmp/.X11-unix/X%1").arg(deadDisplay)))
+        ++deadDisplay;
+
+    QTest::newRow("nothing set") << QStringList();
+    QTest::newRow("dead X display") << QStringList{"DISPLAY=:" + QString::number(deadDisplay)};
+    QTest::newRow("Wayland session without its compositor")
+        << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=addcalc-no-compositor"};
+}
+
+void TestEndToEnd::withoutDisplaySaysSoInOneLine()
+{
+    QFETCH(QStringList, settings);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    environment.insert("XDG_RUNTIME_DIR", runtimeDirectory.path());
+    for (const QString &setting : settings)
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(calculatorPath, {});
+    QVERIFY2(process.waitForFinished(exitTimeoutMs), "the calculator did not end by itself");
+    const QByteArray errors = process.readAllStandardError();
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit,
+             qPrintable("ended by a signal: " + errors));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(errors.count('\n') == 1 && errors.endsWith('\n') && errors.size() > 1,
+             qPrintable("expected one line on standard error, got: " + errors));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+}
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "tst_end_to_end.moc"
