@@ -9,7 +9,8 @@
 // all of it and its pixels show the widgets: the first full repaint after the window is exposed.
 //
 // Usage: startup_probe IDLE_MILLISECONDS PROGRAM [ARGUMENTS...]
-// Output: map_ms=... paint_ms=... rss_kb=... pss_kb=...
+// Output: map_ms=... paint_ms=... cpu_ms=... rss_kb=... pss_kb=...
+// (cpu_ms: the program's CPU time up to the paint)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -65,6 +67,21 @@ long procField(const std::string &path, const std::string &name)
             return std::strtol(line.c_str() + name.size() + 1, nullptr, 10);
     }
     return -1;
+}
+
+// CPU time of all the process's threads so far, from the scheduler's nanosecond accounts: a figure
+// that other load on the machine moves much less than the time on the clock.
+double cpuMilliseconds(pid_t process)
+{
+    long long nanoseconds = 0;
+    for (const auto &task :
+        std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task")) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long onCpu = 0;
+        if (schedstat >> onCpu)
+            nanoseconds += onCpu;
+    }
+    return nanoseconds / 1e6;
 }
 
 // A window that has been painted shows a button: more than the one or two colours of an empty
@@ -132,6 +149,7 @@ int main(int argc, char **argv)
     std::map<Window, WatchedWindow> windows;
     std::optional<Clock::time_point> mappedAt;
     std::optional<Clock::time_point> paintedAt;
+    double cpuToPaint = 0;
     Window shown = None;
     while (!paintedAt) {
         if (waitpid(child, nullptr, WNOHANG) == child) {
@@ -174,8 +192,10 @@ int main(int argc, char **argv)
             // Qt sometimes puts out a blank buffer before the widgets have drawn into it; the
             // window counts as painted only once its content shows.
             const Clock::time_point damagedAt = Clock::now();
-            if (looksPainted(display, shown, window.width, window.height))
+            if (looksPainted(display, shown, window.width, window.height)) {
                 paintedAt = damagedAt;
+                cpuToPaint = cpuMilliseconds(child);
+            }
         }
     }
 
@@ -186,7 +206,8 @@ int main(int argc, char **argv)
     stop(child);
     XCloseDisplay(display);
 
-    std::printf("map_ms=%.2f paint_ms=%.2f rss_kb=%ld pss_kb=%ld\n",
-        millisecondsSince(start, *mappedAt), millisecondsSince(start, *paintedAt), rss, pss);
+    std::printf("map_ms=%.2f paint_ms=%.2f cpu_ms=%.2f rss_kb=%ld pss_kb=%ld\n",
+        millisecondsSince(start, *mappedAt), millisecondsSince(start, *paintedAt), cpuToPaint, rss,
+        pss);
     return 0;
 }
