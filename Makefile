@@ -15,3 +15,17 @@ run: build
 
 test: build
 	ctest --preset release
+
+# Start-up time and idle memory against a bare Qt window, and the click benchmark (bench/STARTUP.md).
+.PHONY: bench-startup bench-click
+
+bench-startup: deps
+	cmake --preset release -DBUILD_BENCHMARKS=ON $(CMAKE_ARGS)
+	cmake --build --preset release --target addition-calculator bare-window startup-probe
+	bash bench/startup/run.sh
+	bash bench/startup/instructions.sh
+
+bench-click: deps
+	cmake --preset release -DBUILD_BENCHMARKS=ON $(CMAKE_ARGS)
+	cmake --build --preset release --target bench_click
+	./build/bench/bench_click

@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core
     xvfb xauth xdotool xclip
+    libbenchmark-dev libx11-dev libxdamage-dev valgrind
 )
 
 missing=()
