@@ -19,3 +19,17 @@ test: build
 
 package: build
 	cmake --build --preset release --target package
+
+# Start-up time and idle memory against a bare Qt window, and the click benchmark (bench/STARTUP.md).
+.PHONY: bench-startup bench-click
+
+bench-startup: deps
+	cmake --preset release -DBUILD_BENCHMARKS=ON $(CMAKE_ARGS)
+	cmake --build --preset release --target addition-calculator bare-window startup-probe
+	bash bench/startup/run.sh
+	bash bench/startup/instructions.sh
+
+bench-click: deps
+	cmake --preset release -DBUILD_BENCHMARKS=ON $(CMAKE_ARGS)
+	cmake --build --preset release --target bench_click
+	./build/bench/bench_click

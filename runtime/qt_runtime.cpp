@@ -3,6 +3,7 @@
 
 #include "qt_text.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -61,7 +62,12 @@ QtRuntime::QtRuntime(const FormDesign &design) :
     form->setObjectName(qtText(design.name));
     form->setWindowTitle(qtText(design.caption));
     form->setFixedSize(pixels(design.clientWidth), pixels(design.clientHeight));
-    form->setFont(qtFont(design.font));
+    // The window's default font is the program's font too: a new QLineEdit lays out its text in
+    // the application font before it takes its own, and a separate application font would load a
+    // font face that nothing shows, before the first paint.
+    const QFont windowFont = qtFont(design.font);
+    QApplication::setFont(windowFont);
+    form->setFont(windowFont);
 
     std::vector<std::pair<int, QWidget *>> tabOrder;
     for (const ControlDesign &control : design.controls) {

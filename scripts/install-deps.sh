@@ -10,6 +10,7 @@ packages=(
     weston qt6-wayland
     desktop-file-utils appstream dpkg-dev
     x11-utils imagemagick
+    libbenchmark-dev libxdamage-dev valgrind
 )
 
 missing=()
