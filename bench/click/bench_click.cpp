@@ -19,7 +19,8 @@ using addcalc::runtime::FormHost;
 
 namespace {
 
-class PaintCounter : public QObject {
+class PaintCounter : public QObject
+{
 public:
     int paints = 0;
 
@@ -32,7 +33,8 @@ protected:
     }
 };
 
-struct Window {
+struct Window
+{
     std::unique_ptr<FormHost> host;
     QLineEdit *entry = nullptr;
     QLabel *total = nullptr;
@@ -46,7 +48,8 @@ struct Window {
 // The entry a key meets: digit keys keep typing into a number of one to ten digits; the other
 // keys meet a typed number, as they would after the user keyed one in. "CE" also meets a total
 // that is not zero, or its caption would not change.
-struct KeyCase {
+struct KeyCase
+{
     const char *control;
     bool typing;
     bool changesTotal;
@@ -108,16 +111,16 @@ int main(int argc, char **argv)
     calculator.entry->installEventFilter(&calculator.entryPaints);
     calculator.total->installEventFilter(&calculator.totalPaints);
 
-    benchmark::RegisterBenchmark(
-        "click_repaint/digit 7", clickAndRepaint, &calculator, KeyCase { "cmd7", true, false });
-    benchmark::RegisterBenchmark(
-        "click_repaint/0", clickAndRepaint, &calculator, KeyCase { "cmd0", true, false });
-    benchmark::RegisterBenchmark(
-        "click_repaint/+", clickAndRepaint, &calculator, KeyCase { "cmdAdd", false, true });
-    benchmark::RegisterBenchmark(
-        "click_repaint/CC", clickAndRepaint, &calculator, KeyCase { "cmdCC", false, false });
-    benchmark::RegisterBenchmark(
-        "click_repaint/CE", clickAndRepaint, &calculator, KeyCase { "cmdCE", false, true, "45" });
+    benchmark::RegisterBenchmark("click_repaint/digit 7", clickAndRepaint, &calculator,
+                                 KeyCase{"cmd7", true, false});
+    benchmark::RegisterBenchmark("click_repaint/0", clickAndRepaint, &calculator,
+                                 KeyCase{"cmd0", true, false});
+    benchmark::RegisterBenchmark("click_repaint/+", clickAndRepaint, &calculator,
+                                 KeyCase{"cmdAdd", false, true});
+    benchmark::RegisterBenchmark("click_repaint/CC", clickAndRepaint, &calculator,
+                                 KeyCase{"cmdCC", false, false});
+    benchmark::RegisterBenchmark("click_repaint/CE", clickAndRepaint, &calculator,
+                                 KeyCase{"cmdCE", false, true, "45"});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -44,7 +44,8 @@ int ignoreXErrors(Display *, XErrorEvent *)
     return 0;
 }
 
-struct WatchedWindow {
+struct WatchedWindow
+{
     Damage damage;
     int width;
     int height;
@@ -75,7 +76,7 @@ double cpuMilliseconds(pid_t process)
 {
     long long nanoseconds = 0;
     for (const auto &task :
-        std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task")) {
+         std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task")) {
         std::ifstream schedstat(task.path() / "schedstat");
         long long onCpu = 0;
         if (schedstat >> onCpu)
@@ -162,7 +163,7 @@ int main(int argc, char **argv)
             return 1;
         }
         if (!XPending(display)) {
-            pollfd connection { ConnectionNumber(display), POLLIN, 0 };
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
             poll(&connection, 1, 100);
             continue;
         }
@@ -171,8 +172,8 @@ int main(int argc, char **argv)
         if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
             const XCreateWindowEvent &created = event.xcreatewindow;
             windows[created.window]
-                = { XDamageCreate(display, created.window, XDamageReportRawRectangles),
-                      created.width, created.height };
+                = {XDamageCreate(display, created.window, XDamageReportRawRectangles),
+                   created.width, created.height};
         } else if (event.type == ConfigureNotify && windows.contains(event.xconfigure.window)) {
             windows[event.xconfigure.window].width = event.xconfigure.width;
             windows[event.xconfigure.window].height = event.xconfigure.height;
@@ -207,7 +208,7 @@ int main(int argc, char **argv)
     XCloseDisplay(display);
 
     std::printf("map_ms=%.2f paint_ms=%.2f cpu_ms=%.2f rss_kb=%ld pss_kb=%ld\n",
-        millisecondsSince(start, *mappedAt), millisecondsSince(start, *paintedAt), cpuToPaint, rss,
-        pss);
+                millisecondsSince(start, *mappedAt), millisecondsSince(start, *paintedAt),
+                cpuToPaint, rss, pss);
     return 0;
 }
