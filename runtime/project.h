@@ -21,11 +21,19 @@ public:
     virtual void raise(std::string_view source, Event event) = 0;
 };
 
+// size × size pixels, row by row, a red, green, blue and alpha byte to each.
+struct IconPixels
+{
+    int size;
+    const unsigned char *rgba;
+};
+
 // What the entry point hands to start(): the one window, which is also the start-up object.
 struct Project
 {
     std::string_view applicationId; // reverse-DNS; names the desktop entry and the window class
     std::string_view version;
+    IconPixels icon;
     const FormDesign &startupForm;
     std::function<std::unique_ptr<FormObject>(FormsRuntime &)> createForm;
 };

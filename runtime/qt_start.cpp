@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,9 +47,9 @@ int start(const Project &project, int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("addition-calculator"));
     QApplication::setApplicationVersion(qtText(project.version));
     QGuiApplication::setDesktopFileName(qtText(project.applicationId));
-    // The icon is compiled in under the application id, the name the desktop entry gives it too.
-    QApplication::setWindowIcon(
-        QIcon(QStringLiteral(":/icons/%1.png").arg(qtText(project.applicationId))));
+    const QImage icon(project.icon.rgba, project.icon.size, project.icon.size,
+                      QImage::Format_RGBA8888);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
     FormHost host(project);
     closeOnTerminationSignal(host.runtime().window());

@@ -35,8 +35,8 @@ run_installed_program() {
     expected_class=$(sed -n 's/^StartupWMClass=//p' "/usr/share/applications/$app_id.desktop")
     [[ $wm_class == *", \"$expected_class\"" ]] ||
         fail "window class $wm_class does not match StartupWMClass=$expected_class"
-    xprop -id "$window" -notype 32c _NET_WM_ICON | grep -q '^_NET_WM_ICON = 256, 256,' ||
-        fail "the window carries no 256 px icon"
+    xprop -id "$window" -notype 32c _NET_WM_ICON | grep -q '^_NET_WM_ICON = 64, 64,' ||
+        fail "the window carries no 64 px icon"
 
     # The centre of "Off": 720..1335 by 1440..1740 twips, at 15 twips a pixel.
     xdotool mousemove --window "$window" 68 106 click 1

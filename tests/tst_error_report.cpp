@@ -109,6 +109,7 @@ void TestErrorReport::unknownErrorIsReportedAndEndsTheProgram()
     const Project broken{
         .applicationId = "test",
         .version = "0",
+        .icon = calculatorProject().icon,
         .startupForm = calculatorProject().startupForm,
         .createForm = [](FormsRuntime &forms) { return std::make_unique<BrokenForm>(forms); },
     };

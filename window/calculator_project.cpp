@@ -4,6 +4,7 @@
 #include "design.h"
 #include "events.h"
 #include "version.h"
+#include "window_icon.h"
 
 namespace addcalc::window {
 
@@ -12,6 +13,7 @@ const runtime::Project &calculatorProject()
     static const runtime::Project project{
         .applicationId = "org.addcalc.AdditionCalculator",
         .version = applicationVersion,
+        .icon = {windowIconSize, windowIconPixels},
         .startupForm = calculatorDesign(),
         .createForm = createCalculatorForm,
     };
