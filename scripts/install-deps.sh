@@ -7,6 +7,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core
     xvfb xauth xdotool xclip
+    clang libclang-rt-14-dev
+    libbenchmark-dev
 )
 
 missing=()
