@@ -19,7 +19,8 @@ using addcalc::runtime::RuntimeError;
 
 namespace {
 
-struct Memory {
+struct Memory
+{
     long peakKiB = 0;
     long residentKiB = 0;
 };

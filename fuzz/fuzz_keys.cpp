@@ -58,7 +58,8 @@ bool sameDouble(double a, double b)
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-struct Session {
+struct Session
+{
     HeadlessRuntime window;
     frmCalculator form { window };
     std::string_view input;

@@ -27,7 +27,8 @@ constexpr std::size_t significantDigits = 15;
 
 // Significant digits without trailing zeros, and the power of ten of the first: 0.0125 is
 // {"125", -2}.
-struct Decimal {
+struct Decimal
+{
     bool negative = false;
     std::string digits;
     int exponent = 0;
@@ -74,7 +75,8 @@ Decimal roundedReference(double value)
 
 // The two shapes number to text may write; nothing else matches: no plus sign before the number,
 // no "-0", no leading or trailing zeros, at least two exponent digits.
-struct Shapes {
+struct Shapes
+{
     std::regex positional;
     std::regex exponential;
 
