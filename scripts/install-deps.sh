@@ -10,6 +10,7 @@ packages=(
     weston qt6-wayland
     desktop-file-utils appstream dpkg-dev
     x11-utils imagemagick
+    clang libclang-rt-14-dev
     libbenchmark-dev libxdamage-dev valgrind
 )
 
