@@ -27,42 +27,34 @@ struct Memory
 
 Memory memoryNow()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     long pages = 0;
     long resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
-    return { usage.ru_maxrss, resident * (sysconf(_SC_PAGESIZE) / 1024) };
+    return {usage.ru_maxrss, resident * (sysconf(_SC_PAGESIZE) / 1024)};
 }
 
 void report(long presses, Memory memory)
 {
     std::printf("after %7ld key presses: peak RSS %5ld KiB, resident %5ld KiB\n", presses,
-        memory.peakKiB, memory.residentKiB);
+                memory.peakKiB, memory.residentKiB);
 }
 
 using Procedure = void (frmCalculator::*)();
 
 constexpr Procedure keys[] = {
-    &frmCalculator::cmd0_Click,
-    &frmCalculator::cmd1_Click,
-    &frmCalculator::cmd2_Click,
-    &frmCalculator::cmd3_Click,
-    &frmCalculator::cmd4_Click,
-    &frmCalculator::cmd5_Click,
-    &frmCalculator::cmd6_Click,
-    &frmCalculator::cmd7_Click,
-    &frmCalculator::cmd8_Click,
-    &frmCalculator::cmd9_Click,
-    &frmCalculator::cmdAdd_Click,
-    &frmCalculator::cmdCC_Click,
+    &frmCalculator::cmd0_Click,  &frmCalculator::cmd1_Click,   &frmCalculator::cmd2_Click,
+    &frmCalculator::cmd3_Click,  &frmCalculator::cmd4_Click,   &frmCalculator::cmd5_Click,
+    &frmCalculator::cmd6_Click,  &frmCalculator::cmd7_Click,   &frmCalculator::cmd8_Click,
+    &frmCalculator::cmd9_Click,  &frmCalculator::cmdAdd_Click, &frmCalculator::cmdCC_Click,
     &frmCalculator::cmdCE_Click,
 };
 
 // Now and then the user types: numbers near the edge of the range, so keys overflow, and texts
 // that are not numbers.
 const std::string typed[]
-    = { "1.7e308", "-1.7e308", "999999999999999", "2.5", "abc", "", "1e400", "0.0", "4.9e-324" };
+    = {"1.7e308", "-1.7e308", "999999999999999", "2.5", "abc", "", "1e400", "0.0", "4.9e-324"};
 
 } // namespace
 

@@ -21,8 +21,8 @@ inline void printQuoted(const char *label, std::string_view bytes)
 
 // A broken property aborts, which both libFuzzer and ctest report as a failure, with the input
 // printed so the case can go straight into a test table.
-inline void require(
-    bool holds, const char *property, std::string_view input, std::string_view separator = {})
+inline void require(bool holds, const char *property, std::string_view input,
+                    std::string_view separator = {})
 {
     if (holds)
         return;

@@ -28,15 +28,9 @@ using Procedure = void (frmCalculator::*)();
 Procedure procedureFor(char key)
 {
     static constexpr Procedure digits[] = {
-        &frmCalculator::cmd0_Click,
-        &frmCalculator::cmd1_Click,
-        &frmCalculator::cmd2_Click,
-        &frmCalculator::cmd3_Click,
-        &frmCalculator::cmd4_Click,
-        &frmCalculator::cmd5_Click,
-        &frmCalculator::cmd6_Click,
-        &frmCalculator::cmd7_Click,
-        &frmCalculator::cmd8_Click,
+        &frmCalculator::cmd0_Click, &frmCalculator::cmd1_Click, &frmCalculator::cmd2_Click,
+        &frmCalculator::cmd3_Click, &frmCalculator::cmd4_Click, &frmCalculator::cmd5_Click,
+        &frmCalculator::cmd6_Click, &frmCalculator::cmd7_Click, &frmCalculator::cmd8_Click,
         &frmCalculator::cmd9_Click,
     };
     switch (key) {
@@ -61,15 +55,15 @@ bool sameDouble(double a, double b)
 struct Session
 {
     HeadlessRuntime window;
-    frmCalculator form { window };
+    frmCalculator form{window};
     std::string_view input;
 
     void requireCaptionShowsTotal()
     {
         require(std::isfinite(form.dblTotal), "the total is a finite number", input);
-        require(
-            window.caption == "Total: " + addcalc::numberToText(form.dblTotal, window.separator),
-            "the caption is \"Total: \" and the text of the total", input);
+        require(window.caption
+                    == "Total: " + addcalc::numberToText(form.dblTotal, window.separator),
+                "the caption is \"Total: \" and the text of the total", input);
     }
 
     void press(char key)
@@ -89,10 +83,10 @@ struct Session
         }
         if (failed) {
             require(key != 'C' && key != 'E' && key != 'X', "only a key that reads the entry fails",
-                input);
+                    input);
             require(window.entry == entry && window.caption == caption
-                    && sameDouble(form.dblTotal, total),
-                "a key that fails leaves entry, total and caption as they were", input);
+                        && sameDouble(form.dblTotal, total),
+                    "a key that fails leaves entry, total and caption as they were", input);
         } else if (key == 'C' || key == 'E' || key == '+') {
             require(window.entry == "0", "the key resets the entry to 0", input);
             if (key == 'C')

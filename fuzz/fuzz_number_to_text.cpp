@@ -115,8 +115,8 @@ bool parseWritten(const std::string &text, const Shapes &shapes, Decimal &writte
     return false;
 }
 
-void checkWriting(
-    double value, std::string_view separator, const Shapes &shapes, std::string_view input)
+void checkWriting(double value, std::string_view separator, const Shapes &shapes,
+                  std::string_view input)
 {
     const std::string text = addcalc::numberToText(value, separator);
     // The longest form: a sign, fifteen digits, the separator and a three-digit exponent.
@@ -131,23 +131,23 @@ void checkWriting(
     const Decimal expected = roundedReference(value);
     Decimal written;
     require(parseWritten(text, shapes, written), "the text has one of the two shapes", input,
-        separator);
-    require(
-        written == expected, "the text is the value rounded to fifteen digits", input, separator);
+            separator);
+    require(written == expected, "the text is the value rounded to fifteen digits", input,
+            separator);
     const bool exponentForm = text.find('E') != std::string::npos;
     require(exponentForm == (expected.exponent >= 15 || expected.exponent < -4),
-        "exponent form from 1E+15 up and below 1E-04, positional between", input, separator);
+            "exponent form from 1E+15 up and below 1E-04, positional between", input, separator);
 
     const double rounded = referenceReading((expected.negative ? "-0." : "0.") + expected.digits
-        + "e" + std::to_string(expected.exponent + 1));
+                                            + "e" + std::to_string(expected.exponent + 1));
     try {
         const double readBack = addcalc::textToNumber(text, separator);
         require(std::bit_cast<std::uint64_t>(readBack) == std::bit_cast<std::uint64_t>(rounded),
-            "the text reads back as the rounded value", input, separator);
+                "the text reads back as the rounded value", input, separator);
     } catch (const ConversionError &error) {
         // Only the largest doubles round up past the range and cannot be read back.
         require(std::isinf(rounded) && error.reason() == ConversionError::Reason::Overflow,
-            "the text reads back", input, separator);
+                "the text reads back", input, separator);
     }
 }
 
@@ -162,11 +162,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::memcpy(&value, data, sizeof value);
     if (!std::isfinite(value))
         return 0;
-    static constexpr std::string_view separators[] = { ".", ",", "\u066b" };
+    static constexpr std::string_view separators[] = {".", ",", "\u066b"};
     static const Shapes shapes[]
-        = { Shapes(separators[0]), Shapes(separators[1]), Shapes(separators[2]) };
+        = {Shapes(separators[0]), Shapes(separators[1]), Shapes(separators[2])};
     const std::size_t choice = size > sizeof value ? data[sizeof value] % 3 : 0;
     checkWriting(value, separators[choice], shapes[choice],
-        std::string_view(reinterpret_cast<const char *>(data), size));
+                 std::string_view(reinterpret_cast<const char *>(data), size));
     return 0;
 }

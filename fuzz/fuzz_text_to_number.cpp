@@ -103,7 +103,7 @@ void checkReading(std::string_view text, std::string_view separator)
             require(!number, "a number is not refused as a type mismatch", text, separator);
         } else {
             require(number && std::isinf(referenceReading(*number)),
-                "only a number beyond the range of a double is an overflow", text, separator);
+                    "only a number beyond the range of a double is an overflow", text, separator);
         }
         return;
     } catch (...) {
@@ -112,10 +112,10 @@ void checkReading(std::string_view text, std::string_view separator)
     require(number.has_value(), "only a text of the number grammar is read", text, separator);
     const double expected = referenceReading(*number);
     require(!std::isinf(expected), "a number beyond the range of a double is an overflow", text,
-        separator);
+            separator);
     // Bit for bit, so a zero keeps its sign like the C library's.
     require(std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(expected),
-        "the value is the correctly rounded reading", text, separator);
+            "the value is the correctly rounded reading", text, separator);
 }
 
 } // namespace
@@ -123,7 +123,7 @@ void checkReading(std::string_view text, std::string_view separator)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    for (const std::string_view separator : { ".", ",", "\u066b" })
+    for (const std::string_view separator : {".", ",", "\u066b"})
         checkReading(text, separator);
     return 0;
 }

@@ -23,8 +23,8 @@ int main(int argc, char **argv)
         std::sort(files.begin(), files.end());
         for (const auto &file : files) {
             std::ifstream in(file, std::ios::binary);
-            const std::vector<std::uint8_t> bytes(
-                (std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                                  std::istreambuf_iterator<char>());
             LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
             ++replayed;
         }
