@@ -81,8 +81,10 @@ QtRuntime::QtRuntime(const FormDesign &design) :
             widget->setAccessibleName(qtText(control.accessibleName));
         if (control.kind == ControlKind::TextBox)
             entry = static_cast<QLineEdit *>(widget);
-        if (control.kind == ControlKind::Label)
+        if (control.kind == ControlKind::Label) {
             total = static_cast<QLabel *>(widget);
+            totalPlace = widget->geometry();
+        }
         if (widget->focusPolicy() != Qt::NoFocus)
             tabOrder.emplace_back(control.tabIndex, widget);
     }
@@ -109,6 +111,17 @@ void QtRuntime::setEntryText(std::string_view text)
 void QtRuntime::setTotalCaption(std::string_view text)
 {
     total->setText(qtText(text));
+    // A right-aligned label cuts a caption wider than itself on the left, so a long total would
+    // show as a different number with its sign and leading digits gone. Such a caption widens the
+    // label to the left and, if that is not enough, to the right, as far as the window allows; a
+    // caption that fits leaves it where the design put it.
+    const int needed = total->fontMetrics().horizontalAdvance(total->text());
+    QRect place = totalPlace;
+    if (needed > place.width()) {
+        place.setLeft(std::max(0, place.right() + 1 - needed));
+        place.setRight(std::min(form->width() - 1, place.left() + needed - 1));
+    }
+    total->setGeometry(place);
 }
 
 void QtRuntime::show()

@@ -4,6 +4,7 @@
 #include "form_design.h"
 #include "forms_runtime.h"
 
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<QWidget> form;
     QLineEdit *entry = nullptr;
     QLabel *total = nullptr;
+    QRect totalPlace;
     QWidget *firstInTabOrder = nullptr;
     std::string separator;
 };

@@ -31,6 +31,8 @@ private slots:
     void typedEntryCountsAsKeyed();
     void spaceOnAFocusedKeyClicksIt();
     void screenReadersFindEveryControl();
+    void longTotalIsShownWhole_data();
+    void longTotalIsShownWhole();
     void offUnloadsTheWindow();
 
 private:
@@ -262,6 +264,36 @@ void TestWindow::screenReadersFindEveryControl()
     QCOMPARE(entry->text(QAccessible::Value), "9");
     QVERIFY(total);
     QCOMPARE(total->text(QAccessible::Name), "Total: 123");
+}
+
+void TestWindow::longTotalIsShownWhole_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("fifteen digits, negative") << "-123456789012345"
+                                              << "Total: -123456789012345";
+    QTest::newRow("longest there is") << "-1.7976931348623e308"
+                                      << "Total: -1.7976931348623E+308";
+}
+
+void TestWindow::longTotalIsShownWhole()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    const QRect designed(80, 48, 90, 20);
+
+    ui().entry()->setText(typed);
+    ui().click({"cmdAdd"});
+    QLabel *total = ui().total();
+    QCOMPARE(total->text(), caption);
+    QVERIFY(total->contentsRect().width() >= total->fontMetrics().horizontalAdvance(caption));
+    QCOMPARE(total->geometry().top(), designed.top());
+    QVERIFY(total->geometry().left() >= 0);
+    QVERIFY(total->geometry().right() < ui().window().width());
+
+    ui().click({"cmdCE"});
+    QCOMPARE(total->geometry(), designed);
 }
 
 void TestWindow::offUnloadsTheWindow()
