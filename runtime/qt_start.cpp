@@ -44,7 +44,6 @@ int start(const Project &project, int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(message));
     heldMessages.clear();
 
-    QApplication::setApplicationName(QStringLiteral("addition-calculator"));
     QApplication::setApplicationVersion(qtText(project.version));
     QGuiApplication::setDesktopFileName(qtText(project.applicationId));
     const QImage icon(project.icon.rgba, project.icon.size, project.icon.size,
