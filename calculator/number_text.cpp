@@ -138,51 +138,40 @@ Rounded splitScientific(const char *begin, const char *end)
     return r;
 }
 
-// True when magnitude lies exactly halfway between two fifteen-digit numbers. to_chars breaks
-// such a tie towards an even last digit; a person expects a half to round up.
-bool isExactHalf(double magnitude)
+// magnitude in scientific form to the given number of significant digits, rounded to nearest
+// with ties to even, as to_chars does.
+Rounded scientific(double magnitude, int digits)
 {
-    char wide[32];
-    const char *wideEnd = std::to_chars(wide, wide + sizeof wide, magnitude,
-                                        std::chars_format::scientific, significantDigits)
-                              .ptr;
-    if (splitScientific(wide, wideEnd).digits.back() != '5')
-        return false;
-    // No double has more than 767 significant decimal digits, so this is its exact value.
-    char exact[800];
-    const char *exactEnd
-        = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 770)
-              .ptr;
-    const std::string digits = splitScientific(exact, exactEnd).digits;
-    return digits.find_first_not_of('0', significantDigits + 1) == std::string::npos;
+    // No double has more than 767 significant decimal digits, so this holds its exact value too.
+    char buffer[800];
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::scientific, digits - 1)
+                          .ptr;
+    return splitScientific(buffer, end);
 }
 
 Rounded roundToSignificant(double magnitude)
 {
-    if (isExactHalf(magnitude)) {
-        char wide[32];
-        const char *end = std::to_chars(wide, wide + sizeof wide, magnitude,
-                                        std::chars_format::scientific, significantDigits)
-                              .ptr;
-        Rounded r = splitScientific(wide, end);
-        r.digits.pop_back();
-        int i = significantDigits - 1;
-        for (; i >= 0 && r.digits[i] == '9'; --i)
-            r.digits[i] = '0';
-        if (i >= 0) {
-            ++r.digits[i];
-        } else {
-            r.digits.insert(r.digits.begin(), '1');
-            r.digits.pop_back();
-            ++r.exponent;
-        }
-        return r;
+    // to_chars breaks an exact tie towards an even last digit; a person expects a half to round
+    // up. A tie is a sixteenth digit 5 with nothing after it in the exact value.
+    Rounded wide = scientific(magnitude, significantDigits + 1);
+    if (wide.digits.back() != '5'
+        || scientific(magnitude, 767).digits.find_first_not_of('0', significantDigits + 1)
+            != std::string::npos)
+        return scientific(magnitude, significantDigits);
+
+    wide.digits.pop_back();
+    int i = significantDigits - 1;
+    for (; i >= 0 && wide.digits[i] == '9'; --i)
+        wide.digits[i] = '0';
+    if (i >= 0) {
+        ++wide.digits[i];
+    } else {
+        wide.digits.insert(wide.digits.begin(), '1');
+        wide.digits.pop_back();
+        ++wide.exponent;
     }
-    char buffer[32];
-    const char *end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::scientific, significantDigits - 1)
-                          .ptr;
-    return splitScientific(buffer, end);
+    return wide;
 }
 
 void appendExponent(std::string &text, int exponent)
