@@ -1,18 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, and only those missing.
+# Installs the Debian packages a task needs, and only those missing. The groups add up: "run" is
+# what building and running the program need, "test" adds the tools of the test suite,
+# benchmarks and fuzzers, "package" adds what building and checking the Debian package need.
+#   install-deps.sh run | test | package | all     (no argument: all)
 set -euo pipefail
 
-packages=(
-    build-essential cmake clang-format
-    qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-dejavu-core
-    xvfb xauth xdotool xclip libx11-dev
+run=(
+    build-essential cmake
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-l10n-tools
+    qt6-translations-l10n fonts-dejavu-core
+)
+test=(
+    clang-format
+    xvfb xauth xdotool xclip libx11-dev x11-utils imagemagick
     weston qt6-wayland
-    desktop-file-utils appstream dpkg-dev
-    x11-utils imagemagick
+    desktop-file-utils appstream librsvg2-bin
     clang libclang-rt-14-dev
     libbenchmark-dev libxdamage-dev valgrind
 )
+package=(
+    dpkg-dev scdoc lintian devscripts man-db
+)
+
+case ${1:-all} in
+run) packages=("${run[@]}") ;;
+test) packages=("${run[@]}" "${test[@]}") ;;
+package) packages=("${run[@]}" "${package[@]}") ;;
+all) packages=("${run[@]}" "${test[@]}" "${package[@]}") ;;
+*)
+    echo "usage: $0 [run|test|package|all]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 targets=(text_to_number number_to_text keys)
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 cmake --preset fuzz ${CMAKE_ARGS:-} >/dev/null || exit 1
 cmake --build --preset fuzz || exit 1
 
