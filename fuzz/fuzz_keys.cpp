@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The calculator on arbitrary key presses and typed entries. The input reads as text: '0' to '9',
-// '+', 'C' (CC), 'E' (CE) and 'X' (Off) press keys; a text between single quotes is typed into the
-// entry; other bytes are skipped. A leading ',' gives the user a comma for the separator.
+// The calculator on arbitrary key presses and typed entries, in the language of key_script.h.
 #include "errors.h"
 #include "frmCalculator.h"
 #include "fuzz_check.h"
 #include "headless_runtime.h"
+#include "key_script.h"
 #include "number_text.h"
 
 #include <bit>
@@ -16,36 +15,13 @@
 #include <string_view>
 
 using addcalc::frmCalculator;
+using addcalc::fuzz::procedureFor;
 using addcalc::fuzz::require;
 using addcalc::runtime::ArithmeticError;
 using addcalc::runtime::ConversionError;
 using addcalc::runtime::HeadlessRuntime;
 
 namespace {
-
-using Procedure = void (frmCalculator::*)();
-
-Procedure procedureFor(char key)
-{
-    static constexpr Procedure digits[] = {
-        &frmCalculator::cmd0_Click, &frmCalculator::cmd1_Click, &frmCalculator::cmd2_Click,
-        &frmCalculator::cmd3_Click, &frmCalculator::cmd4_Click, &frmCalculator::cmd5_Click,
-        &frmCalculator::cmd6_Click, &frmCalculator::cmd7_Click, &frmCalculator::cmd8_Click,
-        &frmCalculator::cmd9_Click,
-    };
-    switch (key) {
-    case '+':
-        return &frmCalculator::cmdAdd_Click;
-    case 'C':
-        return &frmCalculator::cmdCC_Click;
-    case 'E':
-        return &frmCalculator::cmdCE_Click;
-    case 'X':
-        return &frmCalculator::cmdOff_Click;
-    default:
-        return key >= '0' && key <= '9' ? digits[key - '0'] : nullptr;
-    }
-}
 
 bool sameDouble(double a, double b)
 {
@@ -105,28 +81,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::string_view steps(reinterpret_cast<const char *>(data), size);
     Session session;
     session.input = steps;
-    if (steps.starts_with(',')) {
+    if (addcalc::fuzz::takeCommaSeparator(steps)) {
         // Assigned as a character: GCC 12 warns falsely (-Wrestrict) on a literal here.
         session.window.separator.assign(1, ',');
-        steps.remove_prefix(1);
     }
     session.form.Form_Load();
     session.requireCaptionShowsTotal();
 
-    while (!steps.empty()) {
-        const char step = steps.front();
-        steps.remove_prefix(1);
-        if (step == '\'') {
-            const std::size_t close = steps.find('\'');
-            session.window.entry = steps.substr(0, close);
-            steps.remove_prefix(close == std::string_view::npos ? steps.size() : close + 1);
-        } else if (procedureFor(step)) {
-            session.press(step);
-            if (step == 'X') {
+    addcalc::fuzz::runKeyScript(
+        steps, [&](std::string_view text) { session.window.entry = text; },
+        [&](char key) {
+            session.press(key);
+            if (key == 'X')
                 require(session.window.unloaded, "Off unloads the window", session.input);
-                break;
-            }
-        }
-    }
+        });
     return 0;
 }
