@@ -17,6 +17,7 @@ test=(
     desktop-file-utils appstream librsvg2-bin
     clang libclang-rt-14-dev
     libbenchmark-dev libxdamage-dev valgrind
+    g++-i686-linux-gnu qemu-user
 )
 package=(
     dpkg-dev scdoc lintian devscripts man-db
