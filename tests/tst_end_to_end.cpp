@@ -88,8 +88,8 @@ private slots:
     void keysReachTheEntry();
     void offEndsWithStatusZero();
     void frameCloseEndsWithStatusZero();
-    void withoutDisplaySaysSoInOneLine_data();
-    void withoutDisplaySaysSoInOneLine();
+    void cannotOpenWindowSaysWhyInOneLine_data();
+    void cannotOpenWindowSaysWhyInOneLine();
 
 private:
     QProcessEnvironment x11Environment() const;
@@ -311,25 +311,42 @@ void TestEndToEnd::frameCloseEndsWithStatusZero()
     verifyEndsWithStatusZero();
 }
 
-void TestEndToEnd::withoutDisplaySaysSoInOneLine_data()
+void TestEndToEnd::cannotOpenWindowSaysWhyInOneLine_data()
 {
     QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("reason");
 
     // A display number that no server on this machine has claimed.
     int deadDisplay = 99;
     while (QFile::exists(QString("/tmp/.X%1-lock").arg(deadDisplay))
            || QFile::exists(QString("/tmp/.X11-unix/X%1").arg(deadDisplay)))
         ++deadDisplay;
+    const QString dead = ':' + QString::number(deadDisplay);
 
-    QTest::newRow("nothing set") << QStringList();
-    QTest::newRow("dead X display") << QStringList{"DISPLAY=:" + QString::number(deadDisplay)};
-    QTest::newRow("Wayland session without its compositor")
-        << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=addcalc-no-compositor"};
+    // Devices that are not there, named outright, so no machine's real framebuffer or graphics
+    // card is ever opened.
+    const QString framebuffer = runtimeDirectory.filePath("no-framebuffer");
+    const QString drmDevice = runtimeDirectory.filePath("no-drm-device");
+    QFile kmsConfig(runtimeDirectory.filePath("kms.json"));
+    QVERIFY(kmsConfig.open(QIODevice::WriteOnly));
+    kmsConfig.write(QString(R"({"device": "%1"})").arg(drmDevice).toUtf8());
+    kmsConfig.close();
+
+    const QString shown = "DISPLAY=" + display;
+    // clang-format off
+    QTest::newRow("nothing set")                            << QStringList{}                                                  << "could not connect to display";
+    QTest::newRow("dead X display")                         << QStringList{"DISPLAY=" + dead}                                 << "could not connect to display " + dead;
+    QTest::newRow("Wayland session without its compositor") << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=addcalc-no-compositor"} << "Failed to create wl_display";
+    QTest::newRow("platform that does not exist")           << QStringList{shown, "QT_QPA_PLATFORM=nonexistent"}              << R"(platform plugin "nonexistent")";
+    QTest::newRow("framebuffer that is not there")          << QStringList{shown, "QT_QPA_PLATFORM=linuxfb:fb=" + framebuffer} << "Failed to open framebuffer " + framebuffer;
+    QTest::newRow("EGL on a card that is not there")        << QStringList{shown, "QT_QPA_PLATFORM=eglfs", "QT_QPA_EGLFS_KMS_CONFIG=" + kmsConfig.fileName()} << "Could not open DRM device " + drmDevice;
+    // clang-format on
 }
 
-void TestEndToEnd::withoutDisplaySaysSoInOneLine()
+void TestEndToEnd::cannotOpenWindowSaysWhyInOneLine()
 {
     QFETCH(QStringList, settings);
+    QFETCH(QString, reason);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
@@ -342,12 +359,15 @@ void TestEndToEnd::withoutDisplaySaysSoInOneLine()
     process.setProcessEnvironment(environment);
     process.start(calculatorPath, {});
     QVERIFY2(process.waitForFinished(exitTimeoutMs), "the calculator did not end by itself");
-    const QByteArray errors = process.readAllStandardError();
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
     QVERIFY2(process.exitStatus() == QProcess::NormalExit,
              qPrintable("ended by a signal: " + errors));
     QCOMPARE(process.exitCode(), 1);
-    QVERIFY2(errors.count('\n') == 1 && errors.endsWith('\n') && errors.size() > 1,
+    QVERIFY2(errors.count('\n') == 1 && errors.endsWith('\n'),
              qPrintable("expected one line on standard error, got: " + errors));
+    QVERIFY2(errors.startsWith("addition-calculator: cannot open a window: ")
+                 && errors.contains(reason),
+             qPrintable("expected the toolkit's reason \"" + reason + "\", got: " + errors));
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
 }
 

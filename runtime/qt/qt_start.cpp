@@ -18,19 +18,32 @@ namespace {
 
 QtMessageHandler toolkitHandler = nullptr;
 QStringList heldMessages;
+QStringList heldWarnings;
 
-// While the application connects to the display, Qt's messages are held back: if no display can
-// be reached, Qt would print several lines and abort with a core dump, where one line and a plain
-// exit say all there is to say.
+// Until the window is open, Qt's messages are held back. If it cannot be opened, for want of a
+// display, a platform plugin or a screen, Qt would print several lines and, on some platforms,
+// abort with a core dump; its warnings and its last word become one line instead, and the program
+// exits with status 1.
 void holdStartupMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        std::fputs("addition-calculator: cannot open a window: no display can be reached "
-                   "(is DISPLAY or WAYLAND_DISPLAY set?)\n",
-                   stderr);
+        const QString reason
+            = QStringList(heldWarnings + QStringList{text.simplified()}).join("; ");
+        std::fprintf(stderr, "addition-calculator: cannot open a window: %s\n", qPrintable(reason));
         std::_Exit(EXIT_FAILURE);
     }
     heldMessages << qFormatLogMessage(type, context, text);
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        heldWarnings << text.simplified();
+}
+
+void releaseStartupMessages()
+{
+    qInstallMessageHandler(toolkitHandler);
+    for (const QString &message : std::as_const(heldMessages))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    heldMessages.clear();
+    heldWarnings.clear();
 }
 
 } // namespace
@@ -39,11 +52,6 @@ int start(const Project &project, int argc, char **argv)
 {
     toolkitHandler = qInstallMessageHandler(holdStartupMessages);
     QApplication application(argc, argv);
-    qInstallMessageHandler(toolkitHandler);
-    for (const QString &message : std::as_const(heldMessages))
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    heldMessages.clear();
-
     QApplication::setApplicationVersion(qtText(project.version));
     QGuiApplication::setDesktopFileName(qtText(project.applicationId));
     const QImage icon(project.icon.rgba, project.icon.size, project.icon.size,
@@ -52,7 +60,9 @@ int start(const Project &project, int argc, char **argv)
 
     FormHost host(project);
     closeOnTerminationSignal(host.runtime().window());
+    // Some platforms find out only here, when the window is created, that they have no screen.
     host.load();
+    releaseStartupMessages();
     if (host.failed())
         return EXIT_FAILURE;
     return QApplication::exec();
