@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <functional>
+
 // Answers the next message box from inside its modal loop and remembers what it said; a test
 // that waits for one which never comes, or gets one it did not expect, would otherwise hang.
 class MessageBoxAnswer
@@ -21,6 +23,8 @@ public:
                     text = box->text();
                     modal = box->isModal();
                     ++seen;
+                    if (whileOpen)
+                        whileOpen();
                     box->button(QMessageBox::Ok)->click();
                 }
             }
@@ -32,6 +36,8 @@ public:
     QString text;
     bool modal = false;
     int seen = 0;
+    // Runs inside the box's modal loop, before the box is answered.
+    std::function<void()> whileOpen;
 
 private:
     QTimer poll;

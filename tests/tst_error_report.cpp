@@ -3,6 +3,8 @@
 #include "form_host_access.h"
 #include "message_box_answer.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QEventLoop>
 #include <QTest>
 
@@ -44,6 +46,8 @@ class TestErrorReport : public QObject
 private slots:
     void failingKeyIsReportedAndChangesNothing_data();
     void failingKeyIsReportedAndChangesNothing();
+    void keysDoNothingWhileTheReportIsOpen_data();
+    void keysDoNothingWhileTheReportIsOpen();
     void unknownErrorIsReportedAndEndsTheProgram();
     void closingFromTheFrameEndsLikeOff_data();
     void closingFromTheFrameEndsLikeOff();
@@ -102,6 +106,59 @@ void TestErrorReport::failingKeyIsReportedAndChangesNothing()
     // And the calculator goes on from there.
     ui.click({"cmdCC", "cmd2", "cmdCE", "cmd4", "cmdAdd"});
     QCOMPARE(ui.total()->text(), "Total: 4");
+}
+
+// The box shuts out the mouse and the keyboard, but a click can come another way: from a screen
+// reader, or from code.
+void TestErrorReport::keysDoNothingWhileTheReportIsOpen_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("screen reader's press action") << "accessible press";
+    QTest::newRow("click()") << "click";
+    QTest::newRow("animateClick()") << "animated click";
+}
+
+void TestErrorReport::keysDoNothingWhileTheReportIsOpen()
+{
+    QFETCH(QString, how);
+
+    FormHost host(calculatorProject());
+    host.load();
+    HostedWindow ui{host};
+    ui.entry()->setText("12");
+    ui.click({"cmdAdd"});
+    ui.entry()->setText("abc");
+
+    MessageBoxAnswer answer;
+    QString entryWhileOpen;
+    QString totalWhileOpen;
+    answer.whileOpen = [&] {
+        for (const char *name : {"cmdCE", "cmd5", "cmdAdd", "cmdCC"}) {
+            QPushButton *key = ui.key(name);
+            if (how == "accessible press") {
+                QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(key);
+                QVERIFY(accessible && accessible->actionInterface());
+                accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            } else if (how == "click") {
+                key->click();
+            } else {
+                key->animateClick();
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!key->isDown(), 5000);
+        }
+        entryWhileOpen = ui.entry()->text();
+        totalWhileOpen = ui.total()->text();
+    };
+    ui.click({"cmdAdd"});
+
+    QCOMPARE(answer.seen, 1);
+    QCOMPARE(entryWhileOpen, "abc");
+    QCOMPARE(totalWhileOpen, "Total: 12");
+    // Nor does a click behind the box run once the box is gone.
+    QCoreApplication::processEvents();
+    QCOMPARE(ui.entry()->text(), "abc");
+    QCOMPARE(ui.total()->text(), "Total: 12");
+    QVERIFY(!host.failed());
 }
 
 void TestErrorReport::unknownErrorIsReportedAndEndsTheProgram()

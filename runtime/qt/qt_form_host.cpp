@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <cstdlib>
 #include <exception>
@@ -34,6 +35,11 @@ void FormHost::load()
 
 void FormHost::dispatch(std::string_view source, Event event)
 {
+    // The report's modal box shuts out the mouse and the keyboard, but not a click that comes
+    // another way, from a screen reader's press action or from code. Such a click is dropped, not
+    // run later: the report speaks of the state it found, and the user answers it first.
+    if (reportOpen)
+        return;
     try {
         form->raise(source, event);
     } catch (const RuntimeError &error) {
@@ -54,6 +60,7 @@ void FormHost::report(const char *words)
 {
     QMessageBox box(QMessageBox::Warning, qtText(design.caption), QString::fromUtf8(words),
                     QMessageBox::Ok, &window.window());
+    const QScopedValueRollback open(reportOpen, true);
     box.exec();
 }
 

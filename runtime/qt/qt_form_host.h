@@ -33,6 +33,7 @@ private:
     QtRuntime window;
     std::unique_ptr<FormObject> form;
     bool unknownErrorSeen = false;
+    bool reportOpen = false;
 };
 
 } // namespace addcalc::runtime
