@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#include "win32_form_host.h"
+
+#include "errors.h"
+#include "win32_text.h"
+
+#include <exception>
+
+namespace addcalc::runtime {
+
+FormHost::FormHost(const Project &project) :
+    design(project.startupForm),
+    window(project, [this](std::string_view control) { dispatch(control, Event::Click); }),
+    form(project.createForm(window))
+{
+}
+
+FormHost::~FormHost() = default;
+
+void FormHost::load()
+{
+    dispatch("Form", Event::Load);
+}
+
+void FormHost::dispatch(std::string_view source, Event event)
+{
+    // The message about an error disables the window, but a click sent to a key straight away, as
+    // accessibility tools do, still arrives; no procedure runs until the message is dismissed.
+    if (dispatching)
+        return;
+    dispatching = true;
+    try {
+        form->raise(source, event);
+    } catch (const RuntimeError &error) {
+        // The key wrote nothing before it failed, so the user carries on where they were.
+        report(error.what());
+    } catch (const std::exception &error) {
+        unknownErrorSeen = true;
+        report(error.what());
+    } catch (...) {
+        unknownErrorSeen = true;
+        report("Unexpected error");
+    }
+    dispatching = false;
+    if (unknownErrorSeen)
+        window.unload();
+}
+
+void FormHost::report(const char *words)
+{
+    MessageBoxW(window.window(), wideText(words).c_str(), wideText(design.caption).c_str(),
+                MB_OK | MB_ICONWARNING);
+}
+
+} // namespace addcalc::runtime

@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: MIT
+#include "win32_runtime.h"
+
+#include "application_resources.h"
+#include "win32_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace addcalc::runtime {
+
+namespace {
+
+constexpr int twipsPerInch = 1440;
+constexpr int pointsPerInch = 72;
+constexpr DWORD frameStyle
+    = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// IDs 1 and 2 are IDOK and IDCANCEL, which the dialog keys Enter and Escape send.
+constexpr int firstControlId = 100;
+// A single-line edit holds at most this many characters; 0x7FFFFFFE is the largest limit it takes.
+constexpr WPARAM noLengthLimit = 0x7FFFFFFE;
+
+bool sameFont(const FontDesign &a, const FontDesign &b)
+{
+    return a.family == b.family && a.pointSize == b.pointSize && a.weight == b.weight;
+}
+
+struct ControlClass
+{
+    const wchar_t *name;
+    DWORD style;
+    DWORD extendedStyle;
+};
+
+ControlClass controlClass(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Button:
+        // A plain push button: the window has no default button for Enter to press.
+        return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+    case ControlKind::TextBox:
+        return {L"EDIT", WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::Label:
+        break;
+    }
+    // One line, centred vertically; an ampersand in a total is a character, not an access key.
+    return {L"STATIC", SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX, 0};
+}
+
+std::string userDecimalSeparator()
+{
+    wchar_t separator[LOCALE_NAME_MAX_LENGTH] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,
+                        LOCALE_NAME_MAX_LENGTH)
+        == 0)
+        return ".";
+    return utf8Text(separator);
+}
+
+std::wstring windowText(HWND window)
+{
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+} // namespace
+
+Win32Runtime::Win32Runtime(const Project &project, ClickHandler onClick) :
+    design(project.startupForm), click(std::move(onClick)), separator(userDecimalSeparator())
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const std::wstring className = wideText(project.applicationId);
+    auto icon = [instance](int sizeMetric) {
+        const int size = GetSystemMetrics(sizeMetric);
+        return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(ADDCALC_APPLICATION_ICON),
+                                             IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    };
+
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = windowProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = icon(SM_CXICON);
+    windowClass.hIconSm = icon(SM_CXSMICON);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = className.c_str();
+    RegisterClassExW(&windowClass);
+
+    // The DPI is the monitor's the window opens on, known once the window exists; it is sized then.
+    CreateWindowExW(0, className.c_str(), wideText(design.caption).c_str(), frameStyle,
+                    CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
+    createControls();
+    placeControls(GetDpiForWindow(form));
+    const SIZE size = frameSize();
+    SetWindowPos(form, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Win32Runtime::~Win32Runtime()
+{
+    if (form)
+        DestroyWindow(form);
+}
+
+void Win32Runtime::createControls()
+{
+    std::vector<const ControlDesign *> tabOrder;
+    for (const ControlDesign &control : design.controls)
+        tabOrder.push_back(&control);
+    std::ranges::stable_sort(tabOrder, {}, &ControlDesign::tabIndex);
+
+    // Each new child goes to the bottom of the z-order, and the dialog keys walk the z-order, so
+    // creating the controls by tab index gives Tab and Shift+Tab their order.
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    int id = firstControlId;
+    for (const ControlDesign *control : tabOrder) {
+        if (!control->accessibleName.empty()) {
+            // Screen readers name a control after the static text just before it in the z-order;
+            // a hidden one names it without showing a word on the window.
+            CreateWindowExW(0, L"STATIC", wideText(control->accessibleName).c_str(),
+                            WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, form, nullptr, instance, nullptr);
+        }
+        const ControlClass kind = controlClass(control->kind);
+        const HWND handle = CreateWindowExW(
+            kind.extendedStyle, kind.name, wideText(control->caption).c_str(),
+            WS_CHILD | WS_VISIBLE | kind.style, 0, 0, 0, 0, form,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
+        controls.push_back({control, handle});
+        if (control->kind == ControlKind::TextBox) {
+            entry = handle;
+            SendMessageW(entry, EM_SETLIMITTEXT, noLengthLimit, 0);
+        }
+        if (control->kind == ControlKind::Label) {
+            total = handle;
+            totalDesign = control;
+        }
+        if (!firstInTabOrder && (kind.style & WS_TABSTOP))
+            firstInTabOrder = handle;
+    }
+}
+
+int Win32Runtime::pixels(int twips) const
+{
+    return MulDiv(twips, static_cast<int>(dpi), twipsPerInch);
+}
+
+HFONT Win32Runtime::font(const FontDesign &wanted)
+{
+    const auto made = std::ranges::find_if(
+        fonts, [&](const auto &font) { return sameFont(*font.first, wanted); });
+    if (made != fonts.end())
+        return made->second.get();
+
+    LOGFONTW font = {};
+    font.lfHeight = -static_cast<LONG>(std::lround(wanted.pointSize * dpi / pointsPerInch));
+    font.lfWeight = wanted.weight;
+    font.lfCharSet = ANSI_CHARSET;
+    font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    font.lfQuality = DEFAULT_QUALITY;
+    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    const std::wstring family = wideText(wanted.family);
+    family.copy(font.lfFaceName, LF_FACESIZE - 1);
+    fonts.emplace_back(&wanted, Font(CreateFontIndirectW(&font)));
+    return fonts.back().second.get();
+}
+
+void Win32Runtime::placeControls(UINT newDpi)
+{
+    dpi = newDpi;
+    // The controls still use the old fonts until each has its new one.
+    const auto oldFonts = std::move(fonts);
+    fonts.clear();
+    const HFONT windowFont = font(design.font);
+    for (const Control &control : controls) {
+        const ControlDesign &place = *control.design;
+        SetWindowPos(control.handle, nullptr, pixels(place.left), pixels(place.top),
+                     pixels(place.width), pixels(place.height), SWP_NOZORDER | SWP_NOACTIVATE);
+        const HFONT controlFont = place.font ? font(*place.font) : windowFont;
+        SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont), TRUE);
+    }
+    placeTotal();
+}
+
+SIZE Win32Runtime::frameSize() const
+{
+    RECT frame = {0, 0, pixels(design.clientWidth), pixels(design.clientHeight)};
+    AdjustWindowRectExForDpi(&frame, frameStyle, FALSE, 0, dpi);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+std::string Win32Runtime::entryText() const
+{
+    return utf8Text(windowText(entry));
+}
+
+void Win32Runtime::setEntryText(std::string_view text)
+{
+    const std::wstring wide = wideText(text);
+    SetWindowTextW(entry, wide.c_str());
+    // The caret goes to the end, where the next digit appears, and takes the view with it.
+    SendMessageW(entry, EM_SETSEL, wide.size(), static_cast<LPARAM>(wide.size()));
+    SendMessageW(entry, EM_SCROLLCARET, 0, 0);
+}
+
+void Win32Runtime::setTotalCaption(std::string_view text)
+{
+    SetWindowTextW(total, wideText(text).c_str());
+    placeTotal();
+}
+
+void Win32Runtime::placeTotal()
+{
+    // A right-aligned label cuts a caption wider than itself on the left, so a long total would
+    // show as a different number with its sign and leading digits gone. Such a caption widens the
+    // label to the left and, if that is not enough, to the right, as far as the window allows; a
+    // caption that fits leaves it where the design put it.
+    const std::wstring caption = windowText(total);
+    const HDC context = GetDC(total);
+    const HGDIOBJ previous
+        = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(total, WM_GETFONT, 0, 0)));
+    SIZE extent = {};
+    GetTextExtentPoint32W(context, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    SelectObject(context, previous);
+    ReleaseDC(total, context);
+
+    int left = pixels(totalDesign->left);
+    int right = left + pixels(totalDesign->width);
+    if (extent.cx > right - left) {
+        left = std::max(0, right - static_cast<int>(extent.cx));
+        right = std::min(pixels(design.clientWidth), left + static_cast<int>(extent.cx));
+    }
+    SetWindowPos(total, nullptr, left, pixels(totalDesign->top), right - left,
+                 pixels(totalDesign->height), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Runtime::show()
+{
+    lastFocus = firstInTabOrder;
+    ShowWindow(form, SW_SHOWDEFAULT);
+    SetFocus(firstInTabOrder);
+    UpdateWindow(form);
+}
+
+void Win32Runtime::unload()
+{
+    DestroyWindow(form);
+}
+
+std::string Win32Runtime::decimalSeparator() const
+{
+    return separator;
+}
+
+void Win32Runtime::rememberFocus()
+{
+    const HWND focus = GetFocus();
+    if (focus && IsChild(form, focus))
+        lastFocus = focus;
+}
+
+LRESULT CALLBACK Win32Runtime::windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto *self = static_cast<Win32Runtime *>(
+            reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        self->form = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto *self = reinterpret_cast<Win32Runtime *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_NCDESTROY && self) {
+        self->form = nullptr;
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    }
+    if (self && self->form)
+        return self->handle(message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT Win32Runtime::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND: {
+        // Enter and Escape arrive as IDOK and IDCANCEL from no control, and match none here.
+        if (HIWORD(wParam) != BN_CLICKED)
+            break;
+        const auto sender
+            = std::ranges::find(controls, reinterpret_cast<HWND>(lParam), &Control::handle);
+        if (sender == controls.end())
+            return 0;
+        // The focus comes back where it was when the key ran, after a message about it too.
+        rememberFocus();
+        click(sender->design->name);
+        return 0;
+    }
+    case WM_ACTIVATE:
+        // A plain window forgets which control had the focus when it is deactivated.
+        if (LOWORD(wParam) == WA_INACTIVE)
+            rememberFocus();
+        break;
+    case WM_SETFOCUS:
+        if (lastFocus)
+            SetFocus(lastFocus);
+        return 0;
+    case WM_DPICHANGED: {
+        placeControls(HIWORD(wParam));
+        const SIZE size = frameSize();
+        const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
+        SetWindowPos(form, nullptr, suggested->left, suggested->top, size.cx, size.cy,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(form, message, wParam, lParam);
+}
+
+} // namespace addcalc::runtime

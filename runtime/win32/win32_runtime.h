@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "form_design.h"
+#include "forms_runtime.h"
+#include "project.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace addcalc::runtime {
+
+// The window on the Win32 API, from the standard window classes: BUTTON, EDIT and STATIC. Places,
+// sizes and fonts follow the window's DPI: built at the DPI of the monitor it opens on, and built
+// again from the design when it moves to a monitor of another DPI.
+class Win32Runtime final : public FormsRuntime
+{
+public:
+    using ClickHandler = std::function<void(std::string_view control)>;
+
+    Win32Runtime(const Project &project, ClickHandler onClick);
+    ~Win32Runtime() override;
+
+    std::string entryText() const override;
+    void setEntryText(std::string_view text) override;
+    void setTotalCaption(std::string_view text) override;
+    void show() override;
+    void unload() override;
+    std::string decimalSeparator() const override;
+
+    HWND window() const { return form; }
+
+private:
+    struct FontDeleter
+    {
+        void operator()(HFONT font) const { DeleteObject(font); }
+    };
+    using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
+
+    struct Control
+    {
+        const ControlDesign *design;
+        HWND handle;
+    };
+
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void createControls();
+    void placeControls(UINT dpi);
+    void placeTotal();
+    SIZE frameSize() const;
+    void rememberFocus();
+    int pixels(int twips) const;
+    HFONT font(const FontDesign &design);
+
+    const FormDesign &design;
+    ClickHandler click;
+    UINT dpi = USER_DEFAULT_SCREEN_DPI;
+    // One font for each distinct design at the current DPI.
+    std::vector<std::pair<const FontDesign *, Font>> fonts;
+    HWND form = nullptr;
+    std::vector<Control> controls;
+    HWND entry = nullptr;
+    HWND total = nullptr;
+    const ControlDesign *totalDesign = nullptr;
+    HWND firstInTabOrder = nullptr;
+    HWND lastFocus = nullptr;
+    std::string separator;
+};
+
+} // namespace addcalc::runtime

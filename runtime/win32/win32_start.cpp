@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#include "project.h"
+#include "win32_form_host.h"
+
+#include <commctrl.h>
+#include <windows.h>
+
+#include <cstdlib>
+
+namespace addcalc::runtime {
+
+int start(const Project &project, int, char **)
+{
+    // Loads the common controls that the manifest asks for, which draw the standard classes in the
+    // system's visual style.
+    const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&classes);
+
+    FormHost host(project);
+    host.load();
+    if (host.failed())
+        return EXIT_FAILURE;
+
+    // Tab, Shift+Tab and Space on a key come from the dialog manager, as in any dialog box.
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageW(GetAncestor(message.hwnd, GA_ROOT), &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return host.failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+} // namespace addcalc::runtime
