@@ -1,10 +1,11 @@
 # make run: install what building and running need, build the program alone (Release) and start
-# it. make test: install the test tools too, build everything and run every test, and under CI
-# (CI=true) the whole suite again with the sanitizers. make package: build the Debian package
-# into build/. make bench, bench-click, bench-startup: build the benchmarks into build-bench/ and
-# run them. Extra CMake options go in CMAKE_ARGS.
+# it. make test: install the test tools too, build everything, the Windows programs included, and
+# run every test, and under CI (CI=true) the whole suite again with the sanitizers. make windows:
+# cross-build the 32- and 64-bit Windows programs into build-windows-x86/ and build-windows-x64/.
+# make package: build the Debian package into build/. make bench, bench-click, bench-startup:
+# build the benchmarks into build-bench/ and run them. Extra CMake options go in CMAKE_ARGS.
 
-.PHONY: run test build sanitize package bench bench-click bench-startup
+.PHONY: run test build windows sanitize package bench bench-click bench-startup
 
 run:
 	@bash scripts/install-deps.sh run
@@ -17,8 +18,17 @@ build:
 	cmake --preset release -DBUILD_TESTING=ON $(CMAKE_ARGS)
 	cmake --build --preset release
 
-test: build
+windows:
+	@bash scripts/install-deps.sh windows
+	cmake --preset windows-x86 $(CMAKE_ARGS)
+	cmake --build --preset windows-x86
+	cmake --preset windows-x64 $(CMAKE_ARGS)
+	cmake --build --preset windows-x64
+
+test: build windows
 	ctest --preset release
+	ctest --preset windows-x86
+	ctest --preset windows-x64
 	@if [ "$$CI" = true ]; then $(MAKE) --no-print-directory sanitize; fi
 
 sanitize:

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, and only those missing. The groups add up: "run" is
 # what building and running the program need, "test" adds the tools of the test suite,
-# benchmarks and fuzzers, "package" adds what building and checking the Debian package need.
-#   install-deps.sh run | test | package | all     (no argument: all)
+# benchmarks and fuzzers and the Windows cross-build, "package" adds what building and checking
+# the Debian package need, "windows" alone is what cross-building the Windows programs needs.
+#   install-deps.sh run | test | package | windows | all     (no argument: all)
 set -euo pipefail
 
 run=(
@@ -22,14 +23,18 @@ test=(
 package=(
     dpkg-dev scdoc lintian devscripts man-db
 )
+windows=(
+    cmake g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+)
 
 case ${1:-all} in
 run) packages=("${run[@]}") ;;
-test) packages=("${run[@]}" "${test[@]}") ;;
+test) packages=("${run[@]}" "${test[@]}" "${windows[@]}") ;;
 package) packages=("${run[@]}" "${package[@]}") ;;
-all) packages=("${run[@]}" "${test[@]}" "${package[@]}") ;;
+windows) packages=("${windows[@]}") ;;
+all) packages=("${run[@]}" "${test[@]}" "${package[@]}" "${windows[@]}") ;;
 *)
-    echo "usage: $0 [run|test|package|all]" >&2
+    echo "usage: $0 [run|test|package|windows|all]" >&2
     exit 2
     ;;
 esac
