@@ -1,26 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "errors.h"
 
+#include "translatable.h"
+
 namespace addcalc::runtime {
 
 namespace {
 
 const char *words(ConversionError::Reason reason)
 {
-    return reason == ConversionError::Reason::Overflow ? "Overflow" : "Type mismatch";
+    return reason == ConversionError::Reason::Overflow ? translatable("addcalc", "Overflow")
+                                                       : translatable("addcalc", "Type mismatch");
 }
 
 const char *words(ArithmeticError::Fault fault)
 {
     switch (fault) {
     case ArithmeticError::Fault::InvalidOperation:
-        return "Invalid operation";
+        return translatable("addcalc", "Invalid operation");
     case ArithmeticError::Fault::DivisionByZero:
-        return "Division by zero";
+        return translatable("addcalc", "Division by zero");
     case ArithmeticError::Fault::Overflow:
         break;
     }
-    return "Overflow";
+    return translatable("addcalc", "Overflow");
 }
 
 } // namespace

@@ -22,6 +22,7 @@ public:
                     title = box->windowTitle();
                     text = box->text();
                     modal = box->isModal();
+                    button = box->button(QMessageBox::Ok)->text();
                     ++seen;
                     if (whileOpen)
                         whileOpen();
@@ -34,6 +35,7 @@ public:
 
     QString title;
     QString text;
+    QString button;
     bool modal = false;
     int seen = 0;
     // Runs inside the box's modal loop, before the box is answered.

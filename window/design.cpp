@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "design.h"
 
+#include "translatable.h"
+
 #include <array>
 
 namespace addcalc::window {
@@ -36,7 +38,7 @@ constexpr std::array controls{
     ControlDesign{"cmdCC",      button,               "CC",    1320, 1440,  615,  300, {},         14},
     ControlDesign{"cmdOff",     button,               "Off",    720, 1440,  615,  300, {},         13},
     ControlDesign{"txtNumbers", ControlKind::TextBox, "",       720,  225, 1815,  345, {},         11,
-                  "Entry"},
+                  runtime::translatable("addcalc", "Entry")},
     ControlDesign{"lblTotal",   ControlKind::Label,   "",      1200,  720, 1350,  300, {},         12},
 };
 // clang-format on

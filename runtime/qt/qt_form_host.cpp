@@ -3,6 +3,7 @@
 
 #include "errors.h"
 #include "qt_text.h"
+#include "user_language.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -51,14 +52,14 @@ void FormHost::dispatch(std::string_view source, Event event)
         QCoreApplication::exit(EXIT_FAILURE);
     } catch (...) {
         unknownErrorSeen = true;
-        report("Unexpected error");
+        report(QT_TRANSLATE_NOOP("addcalc", "Unexpected error"));
         QCoreApplication::exit(EXIT_FAILURE);
     }
 }
 
 void FormHost::report(const char *words)
 {
-    QMessageBox box(QMessageBox::Warning, qtText(design.caption), QString::fromUtf8(words),
+    QMessageBox box(QMessageBox::Warning, qtText(design.caption), translated(words),
                     QMessageBox::Ok, &window.window());
     const QScopedValueRollback open(reportOpen, true);
     box.exec();

@@ -2,6 +2,7 @@
 #include "qt_runtime.h"
 
 #include "qt_text.h"
+#include "user_language.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace addcalc::runtime {
@@ -78,7 +80,7 @@ QtRuntime::QtRuntime(const FormDesign &design) :
         if (control.font)
             widget->setFont(qtFont(*control.font));
         if (!control.accessibleName.empty())
-            widget->setAccessibleName(qtText(control.accessibleName));
+            widget->setAccessibleName(translated(std::string(control.accessibleName).c_str()));
         if (control.kind == ControlKind::TextBox)
             entry = static_cast<QLineEdit *>(widget);
         if (control.kind == ControlKind::Label) {

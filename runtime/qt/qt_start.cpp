@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "command_line.h"
 #include "project.h"
 #include "qt_form_host.h"
 #include "qt_text.h"
 #include "termination_signal.h"
+#include "user_language.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -50,8 +52,14 @@ void releaseStartupMessages()
 
 int start(const Project &project, int argc, char **argv)
 {
+    UserLanguage language;
+    if (const std::optional<int> status = answerCommandLine(project, language, argc, argv))
+        return *status;
+
     toolkitHandler = qInstallMessageHandler(holdStartupMessages);
     QApplication application(argc, argv);
+    language.install();
+
     QApplication::setApplicationVersion(qtText(project.version));
     QGuiApplication::setDesktopFileName(qtText(project.applicationId));
     const QImage icon(project.icon.rgba, project.icon.size, project.icon.size,

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "command_line.h"
+
+#include "qt_text.h"
+#include "user_language.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace addcalc::runtime {
+
+namespace {
+
+// The standard options of QApplication and its platforms, which Qt takes from the command line
+// itself; each is accepted with one dash or two.
+constexpr const char *qtOptionsWithValue[] = {
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "geometry",
+    "qwindowicon",
+    "icon",
+    "qwindowtitle",
+    "title",
+    "session",
+    "style",
+    "stylesheet",
+    "display",
+    "name",
+    "qmljsdebugger",
+};
+constexpr const char *qtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+
+const char *const helpText = QT_TRANSLATE_NOOP(
+    "addcalc",
+    "Usage: %1 [option]\n"
+    "An adding calculator in one window: key in a number, add it to the running total with\n"
+    "the plus key, and read the total under the entry field.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n"
+    "\n"
+    "Qt's standard options, such as -platform, -style and -display, work as in any Qt program.\n");
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// The option as the user wrote it, dashes included and any value left off.
+QString asWritten(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        const QString option = argument.section('=', 0, 0);
+        if (option.startsWith('-')
+            && QStringView(option).mid(option.startsWith("--") ? 2 : 1) == name)
+            return option;
+    }
+    return name;
+}
+
+} // namespace
+
+std::optional<int> answerCommandLine(const Project &project, const UserLanguage &language, int argc,
+                                     char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString program = QFileInfo(arguments.value(0)).fileName();
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{"h", "help"});
+    const QCommandLineOption version(QStringList{"v", "version"});
+    parser.addOptions({help, version});
+    for (const char *name : qtOptionsWithValue)
+        parser.addOption(QCommandLineOption(name, {}, "value"));
+    for (const char *name : qtFlags)
+        parser.addOption(QCommandLineOption(name));
+
+    if (!parser.parse(arguments)) {
+        const QString unknown = parser.unknownOptionNames().value(0);
+        if (unknown.isEmpty()) {
+            // A Qt option that needs a value and was given none: Qt would ignore it quietly.
+            print(stderr, program + ": " + parser.errorText() + '\n');
+        } else {
+            print(stderr,
+                  program + ": "
+                      + language.words(QT_TRANSLATE_NOOP("addcalc", "unknown option '%1'"))
+                            .arg(asWritten(arguments, unknown))
+                      + '\n');
+        }
+        return 2;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        print(stderr,
+              program + ": "
+                  + language.words(QT_TRANSLATE_NOOP("addcalc", "unexpected argument '%1'"))
+                        .arg(parser.positionalArguments().front())
+                  + '\n');
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        print(stdout, language.words(helpText).arg(program));
+        return EXIT_SUCCESS;
+    }
+    if (parser.isSet(version)) {
+        print(stdout, program + ' ' + qtText(project.version) + '\n');
+        return EXIT_SUCCESS;
+    }
+    return std::nullopt;
+}
+
+} // namespace addcalc::runtime

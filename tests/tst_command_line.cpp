@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+// The real executable's answers to its command line, run with no display at all: what it prints,
+// and its exit status.
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+const QString calculatorPath = QStringLiteral(CALCULATOR_EXECUTABLE);
+const QString version = QStringLiteral(CALCULATOR_VERSION);
+
+// No display to reach, and a language chosen on purpose.
+QProcessEnvironment environment(const QString &locale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LANG"})
+        environment.remove(name);
+    environment.insert("LC_ALL", locale);
+    return environment;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answersWithoutADisplay_data();
+    void answersWithoutADisplay();
+    void qtOptionsOpenTheWindow_data();
+    void qtOptionsOpenTheWindow();
+};
+
+void TestCommandLine::answersWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("errors");
+
+    const QString unknown = "addition-calculator: unknown option '%1'\n";
+    // clang-format off
+    QTest::newRow("--version")          << QStringList{"--version"}     << "C.UTF-8"     << 0 << "addition-calculator " + version + "\n" << "";
+    QTest::newRow("-v")                 << QStringList{"-v"}            << "C.UTF-8"     << 0 << "addition-calculator " + version + "\n" << "";
+    QTest::newRow("--help")             << QStringList{"--help"}        << "C.UTF-8"     << 0 << "Usage: addition-calculator [option]\n" << "";
+    QTest::newRow("-h after a Qt one")  << QStringList{"-style", "Fusion", "-h"} << "C.UTF-8" << 0 << "Usage: addition-calculator [option]\n" << "";
+    QTest::newRow("--help in German")   << QStringList{"--help"}        << "de_DE.UTF-8" << 0 << "Aufruf: addition-calculator [Option]\n" << "";
+    QTest::newRow("--help in French")   << QStringList{"--help"}        << "fr_FR.UTF-8" << 0 << "Utilisation\u00a0: addition-calculator [option]\n" << "";
+    QTest::newRow("--help in Spanish")  << QStringList{"--help"}        << "es_ES.UTF-8" << 0 << "Uso: addition-calculator [opción]\n" << "";
+    QTest::newRow("unknown long")       << QStringList{"--frobnicate"}  << "C.UTF-8"     << 2 << "" << unknown.arg("--frobnicate");
+    QTest::newRow("unknown with value") << QStringList{"--total=5"}     << "C.UTF-8"     << 2 << "" << unknown.arg("--total");
+    QTest::newRow("unknown short")      << QStringList{"-x"}            << "C.UTF-8"     << 2 << "" << unknown.arg("-x");
+    QTest::newRow("unknown after help") << QStringList{"--help", "--x"} << "C.UTF-8"     << 2 << "" << unknown.arg("--x");
+    QTest::newRow("unknown in German")  << QStringList{"--x"}           << "de_DE.UTF-8" << 2 << "" << "addition-calculator: unbekannte Option „--x“\n";
+    QTest::newRow("an argument")        << QStringList{"sums.txt"}      << "C.UTF-8"     << 2 << "" << "addition-calculator: unexpected argument 'sums.txt'\n";
+    // clang-format on
+}
+
+void TestCommandLine::answersWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(int, status);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, errors);
+
+    QProcess program;
+    program.setProcessEnvironment(environment(locale));
+    program.start(calculatorPath, arguments);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    // The help goes on after its first line; the rest of it is the translators' to word.
+    const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+    QCOMPARE(printed.section('\n', 0, 0, QString::SectionIncludeTrailingSep), firstLine);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), errors);
+}
+
+void TestCommandLine::qtOptionsOpenTheWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"};
+    QTest::newRow("--platform") << QStringList{"--platform", "offscreen"};
+    QTest::newRow("style, reverse, title") << QStringList{
+        "-platform", "offscreen", "-style", "Fusion", "-reverse", "-qwindowtitle", "Sums"};
+}
+
+// Qt takes its own options and the window opens; the program runs until it is told to end.
+void TestCommandLine::qtOptionsOpenTheWindow()
+{
+    QFETCH(QStringList, arguments);
+
+    QProcess program;
+    program.setProcessEnvironment(environment("C.UTF-8"));
+    program.start(calculatorPath, arguments);
+    QVERIFY(program.waitForStarted());
+    QVERIFY2(!program.waitForFinished(1500), program.readAllStandardError().constData());
+    program.terminate();
+    QVERIFY(program.waitForFinished(5000));
+    QCOMPARE(program.exitCode(), 0);
+}
+
+QTEST_APPLESS_MAIN(TestCommandLine)
+
+#include "tst_command_line.moc"

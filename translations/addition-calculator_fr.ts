@@ -1,0 +1,60 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>addcalc</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Type incompatible</translation>
+    </message>
+    <message>
+        <source>Invalid operation</source>
+        <translation>Opération non valide</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [option]
+An adding calculator in one window: key in a number, add it to the running total with
+the plus key, and read the total under the entry field.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Qt&apos;s standard options, such as -platform, -style and -display, work as in any Qt program.
+</source>
+        <translation>Utilisation : %1 [option]
+Une calculatrice d’addition dans une seule fenêtre : saisissez un nombre, ajoutez-le au
+total courant avec la touche plus, puis lisez le total sous le champ de saisie.
+
+  -h, --help     afficher cette aide et quitter
+  -v, --version  afficher la version et quitter
+
+Les options standard de Qt, comme -platform, -style et -display, fonctionnent comme
+dans tout programme Qt.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Saisie</translation>
+    </message>
+</context>
+</TS>
