@@ -29,8 +29,8 @@ the plus key, and read the total under the entry field.
 
 Qt&apos;s standard options, such as -platform, -style and -display, work as in any Qt program.
 </source>
-        <translation>Utilisation : %1 [option]
-Une calculatrice d’addition dans une seule fenêtre : saisissez un nombre, ajoutez-le au
+        <translation>Utilisation&#xa0;: %1 [option]
+Une calculatrice d’addition dans une seule fenêtre&#xa0;: saisissez un nombre, ajoutez-le au
 total courant avec la touche plus, puis lisez le total sous le champ de saisie.
 
   -h, --help     afficher cette aide et quitter
@@ -42,11 +42,11 @@ dans tout programme Qt.
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Unexpected error</source>
