@@ -1,7 +1,8 @@
 # make run: install what building and running need, build the program alone (Release) and start
 # it. make test: install the test tools too, build everything, the Windows programs included, and
 # run every test, and under CI (CI=true) the whole suite again with the sanitizers. make windows:
-# cross-build the 32- and 64-bit Windows programs into build-windows-x86/ and build-windows-x64/.
+# cross-build the 32- and 64-bit Windows programs, each with its MSI installer and portable .zip,
+# into build-windows-x86/ and build-windows-x64/.
 # make package: build the Debian package into build/. make bench, bench-click, bench-startup:
 # build the benchmarks into build-bench/ and run them. Extra CMake options go in CMAKE_ARGS.
 

@@ -24,7 +24,7 @@ package=(
     dpkg-dev scdoc lintian devscripts man-db
 )
 windows=(
-    cmake g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+    cmake g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wixl
 )
 
 case ${1:-all} in
