@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/types.h>
 
 namespace {
 
@@ -41,6 +42,31 @@ const QRect entryPlace{48, 15, 121, 23};
 void dieWithParent()
 {
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
+// As a parent that blocks the termination signals across exec would start the program: a signal
+// sent at once is then still pending when the program's own code first runs.
+void dieWithParentTerminationBlocked()
+{
+    dieWithParent();
+    sigset_t termination;
+    sigemptyset(&termination);
+    sigaddset(&termination, SIGTERM);
+    sigaddset(&termination, SIGINT);
+    sigprocmask(SIG_BLOCK, &termination, nullptr);
+}
+
+// Whether the process has a handler of its own for the signal, as the kernel reports it.
+bool catches(qint64 pid, int signal)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
 }
 
 struct Outcome
@@ -88,6 +114,8 @@ private slots:
     void keysReachTheEntry();
     void offEndsWithStatusZero();
     void frameCloseEndsWithStatusZero();
+    void terminationSignalFromTheStartEndsWithStatusZero_data();
+    void terminationSignalFromTheStartEndsWithStatusZero();
     void cannotOpenWindowSaysWhyInOneLine_data();
     void cannotOpenWindowSaysWhyInOneLine();
 
@@ -308,6 +336,44 @@ void TestEndToEnd::frameCloseEndsWithStatusZero()
     VERIFY_STEP(startCalculator());
     const Outcome closed = run(sendWmDeletePath, {calculatorWindow});
     QVERIFY2(closed.succeeded, qPrintable(closed.failure));
+    verifyEndsWithStatusZero();
+}
+
+void TestEndToEnd::terminationSignalFromTheStartEndsWithStatusZero_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>(
+        "afterHandlerMs"); // -1: sent at exec, held blocked until the program runs
+
+    for (const auto &[name, signal] :
+         {std::pair{"SIGTERM", SIGTERM}, std::pair{"SIGINT", SIGINT}}) {
+        QTest::addRow("%s at exec", name) << signal << -1;
+        for (int ms : {0, 5, 20, 45})
+            QTest::addRow("%s %d ms after the handler", name, ms) << signal << ms;
+    }
+}
+
+// From the moment the program's own code runs, before it even connects to the display, a
+// termination signal ends it the clean way.
+void TestEndToEnd::terminationSignalFromTheStartEndsWithStatusZero()
+{
+    QFETCH(int, signal);
+    QFETCH(int, afterHandlerMs);
+
+    calculator.setProcessEnvironment(x11Environment());
+    calculator.setChildProcessModifier(afterHandlerMs < 0 ? dieWithParentTerminationBlocked
+                                                          : dieWithParent);
+    calculator.start(calculatorPath, {});
+    QVERIFY2(calculator.waitForStarted(toolTimeoutMs), qPrintable(calculator.errorString()));
+    const qint64 pid = calculator.processId();
+    if (afterHandlerMs >= 0) {
+        const QDeadlineTimer deadline(windowTimeoutMs);
+        while (!catches(pid, signal) && !deadline.hasExpired())
+            QThread::usleep(100);
+        QVERIFY2(catches(pid, signal), "the calculator never set up its handler");
+        QThread::msleep(afterHandlerMs);
+    }
+    ::kill(pid_t(pid), signal);
     verifyEndsWithStatusZero();
 }
 

@@ -52,6 +52,7 @@ void releaseStartupMessages()
 
 int start(const Project &project, int argc, char **argv)
 {
+    catchTerminationSignals();
     UserLanguage language;
     if (const std::optional<int> status = answerCommandLine(project, language, argc, argv))
         return *status;

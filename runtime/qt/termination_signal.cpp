@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 #include <QWidget>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,24 +19,20 @@ int signalPipe[2] = {-1, -1};
 
 void noteSignal(int)
 {
+    // The signal may interrupt Qt between a failing call and its look at errno.
+    const int savedErrno = errno;
     const char byte = 1;
     // A full pipe already holds a request to close; the byte that does not fit can go.
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
 
-void closeOnTerminationSignal(QWidget &window)
+void catchTerminationSignals()
 {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return; // without the pipe the default action stays: the signal ends the program
-
-    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
-    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
-        char bytes[16];
-        while (::read(signalPipe[0], bytes, sizeof bytes) > 0) { }
-        window.close();
-    });
 
     struct sigaction action = {};
     action.sa_handler = noteSignal;
@@ -43,6 +40,27 @@ void closeOnTerminationSignal(QWidget &window)
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+
+    // Until this point, while the dynamic loader maps Qt's libraries, a signal can only be held
+    // off by a parent that blocked it across exec. Unblocking hands such a signal to the handler
+    // now, so it closes the program like any other instead of waiting forever.
+    sigset_t termination;
+    sigemptyset(&termination);
+    sigaddset(&termination, SIGTERM);
+    sigaddset(&termination, SIGINT);
+    sigprocmask(SIG_UNBLOCK, &termination, nullptr);
+}
+
+void closeOnTerminationSignal(QWidget &window)
+{
+    if (signalPipe[0] < 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        char bytes[16];
+        while (::read(signalPipe[0], bytes, sizeof bytes) > 0) { }
+        window.close();
+    });
 }
 
 } // namespace addcalc::runtime
