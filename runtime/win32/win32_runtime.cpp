@@ -232,8 +232,9 @@ void Win32Runtime::placeTotal()
         left = std::max(0, right - static_cast<int>(extent.cx));
         right = std::min(pixels(design.clientWidth), left + static_cast<int>(extent.cx));
     }
+    // Right-aligned text moves with the right edge, so nothing drawn at the old size can be kept.
     SetWindowPos(total, nullptr, left, pixels(totalDesign->top), right - left,
-                 pixels(totalDesign->height), SWP_NOZORDER | SWP_NOACTIVATE);
+                 pixels(totalDesign->height), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
 void Win32Runtime::show()
