@@ -16,6 +16,10 @@ namespace {
 
 constexpr int significantDigits = 15;
 
+// The most significant decimal digits a double's exact value can have (the largest denormal has
+// them); a double written out to this many digits is exact.
+constexpr int exactDigits = 767;
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -40,31 +44,37 @@ struct Scanned
     long long order = 0;
 };
 
-Scanned scan(std::string_view text, std::string_view separator)
+std::string_view trimBlanks(std::string_view text)
 {
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
+    return text;
+}
 
-    Scanned number;
-    number.ascii.reserve(text.size());
-    size_t at = 0;
-    auto atEnd = [&] { return at == text.size(); };
+// Each step below reads its part from the front of rest and appends it to ascii.
 
-    if (!atEnd() && (text[at] == '+' || text[at] == '-')) {
-        if (text[at] == '-')
-            number.ascii += '-';
-        ++at;
+void readSign(std::string_view &rest, std::string &ascii)
+{
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+        if (rest.front() == '-')
+            ascii += '-';
+        rest.remove_prefix(1);
     }
+}
 
+// The digits with at most one separator among them; returns the power of ten of the first digit
+// that is not a zero.
+long long readDigits(std::string_view &rest, std::string_view separator, std::string &ascii)
+{
     long long integerDigits = 0; // after leading zeros
     long long leadingFractionZeros = 0;
     bool seenNonZero = false;
     bool seenDigit = false;
     bool inFraction = false;
-    while (!atEnd()) {
-        const char c = text[at];
+    while (!rest.empty()) {
+        const char c = rest.front();
         if (isDigit(c)) {
             seenDigit = true;
             if (!inFraction && (seenNonZero || c != '0'))
@@ -72,45 +82,59 @@ Scanned scan(std::string_view text, std::string_view separator)
             if (inFraction && !seenNonZero && c == '0')
                 ++leadingFractionZeros;
             seenNonZero = seenNonZero || c != '0';
-            number.ascii += c;
-            ++at;
-        } else if (!inFraction && !separator.empty() && text.substr(at).starts_with(separator)) {
+            ascii += c;
+            rest.remove_prefix(1);
+        } else if (!inFraction && !separator.empty() && rest.starts_with(separator)) {
             inFraction = true;
-            number.ascii += '.';
-            at += separator.size();
+            ascii += '.';
+            rest.remove_prefix(separator.size());
         } else {
             break;
         }
     }
     if (!seenDigit)
         typeMismatch();
+    return integerDigits > 0 ? integerDigits - 1 : -leadingFractionZeros - 1;
+}
 
-    long long exponent = 0;
-    if (!atEnd() && (text[at] == 'e' || text[at] == 'E')) {
-        number.ascii += 'e';
-        ++at;
-        bool negative = false;
-        if (!atEnd() && (text[at] == '+' || text[at] == '-')) {
-            negative = text[at] == '-';
-            number.ascii += text[at];
-            ++at;
-        }
-        const size_t firstDigit = at;
-        for (; !atEnd() && isDigit(text[at]); ++at) {
-            number.ascii += text[at];
-            // Saturate: only the sign of the order matters once it is this far out of range.
-            if (exponent < 1'000'000'000)
-                exponent = exponent * 10 + (text[at] - '0');
-        }
-        if (at == firstDigit)
-            typeMismatch();
-        if (negative)
-            exponent = -exponent;
+// An optional "e" or "E", a sign and at least one digit; returns the exponent, 0 if there is none.
+long long readExponent(std::string_view &rest, std::string &ascii)
+{
+    if (rest.empty() || (rest.front() != 'e' && rest.front() != 'E'))
+        return 0;
+    ascii += 'e';
+    rest.remove_prefix(1);
+    bool negative = false;
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+        negative = rest.front() == '-';
+        ascii += rest.front();
+        rest.remove_prefix(1);
     }
-    if (!atEnd())
+    long long exponent = 0;
+    bool seenDigit = false;
+    for (; !rest.empty() && isDigit(rest.front()); rest.remove_prefix(1)) {
+        seenDigit = true;
+        ascii += rest.front();
+        // Saturate: only the sign of the order matters once it is this far out of range.
+        if (exponent < 1'000'000'000)
+            exponent = exponent * 10 + (rest.front() - '0');
+    }
+    if (!seenDigit)
         typeMismatch();
+    return negative ? -exponent : exponent;
+}
 
-    number.order = (integerDigits > 0 ? integerDigits - 1 : -leadingFractionZeros - 1) + exponent;
+Scanned scan(std::string_view text, std::string_view separator)
+{
+    std::string_view rest = trimBlanks(text);
+    Scanned number;
+    number.ascii.reserve(rest.size());
+    readSign(rest, number.ascii);
+    const long long digitsOrder = readDigits(rest, separator, number.ascii);
+    const long long exponent = readExponent(rest, number.ascii);
+    if (!rest.empty())
+        typeMismatch();
+    number.order = digitsOrder + exponent;
     return number;
 }
 
@@ -142,8 +166,8 @@ Rounded splitScientific(const char *begin, const char *end)
 // with ties to even, as to_chars does.
 Rounded scientific(double magnitude, int digits)
 {
-    // No double has more than 767 significant decimal digits, so this holds its exact value too.
-    char buffer[800];
+    // Room for the exact value: its digits, a sign, the point and an exponent such as "e-324".
+    char buffer[exactDigits + 33];
     const char *end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                     std::chars_format::scientific, digits - 1)
                           .ptr;
@@ -156,7 +180,7 @@ Rounded roundToSignificant(double magnitude)
     // up. A tie is a sixteenth digit 5 with nothing after it in the exact value.
     Rounded wide = scientific(magnitude, significantDigits + 1);
     if (wide.digits.back() != '5'
-        || scientific(magnitude, 767).digits.find_first_not_of('0', significantDigits + 1)
+        || scientific(magnitude, exactDigits).digits.find_first_not_of('0', significantDigits + 1)
             != std::string::npos)
         return scientific(magnitude, significantDigits);
 

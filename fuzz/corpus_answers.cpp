@@ -93,9 +93,9 @@ void answerKeys(std::string_view steps)
             try {
                 (form.*addcalc::fuzz::procedureFor(key))();
             } catch (const ConversionError &error) {
-                std::printf(" %s", reasonName(error.reason()));
+                std::printf(" %s", reasonName(error.reason));
             } catch (const ArithmeticError &error) {
-                std::printf(" %s", faultName(error.fault()));
+                std::printf(" %s", faultName(error.fault));
             }
             printState();
         });
@@ -123,7 +123,7 @@ void answerTextToNumber(std::string_view text)
         try {
             printBits(addcalc::textToNumber(text, separator));
         } catch (const ConversionError &error) {
-            std::printf("%s", reasonName(error.reason()));
+            std::printf("%s", reasonName(error.reason));
         }
         std::printf("\n");
     }

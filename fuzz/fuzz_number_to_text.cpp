@@ -146,7 +146,7 @@ void checkWriting(double value, std::string_view separator, const Shapes &shapes
                 "the text reads back as the rounded value", input, separator);
     } catch (const ConversionError &error) {
         // Only the largest doubles round up past the range and cannot be read back.
-        require(std::isinf(rounded) && error.reason() == ConversionError::Reason::Overflow,
+        require(std::isinf(rounded) && error.reason == ConversionError::Reason::Overflow,
                 "the text reads back", input, separator);
     }
 }

@@ -99,7 +99,7 @@ void checkReading(std::string_view text, std::string_view separator)
     try {
         value = textToNumber(text, separator);
     } catch (const ConversionError &error) {
-        if (error.reason() == ConversionError::Reason::TypeMismatch) {
+        if (error.reason == ConversionError::Reason::TypeMismatch) {
             require(!number, "a number is not refused as a type mismatch", text, separator);
         } else {
             require(number && std::isinf(referenceReading(*number)),

@@ -28,11 +28,11 @@ const char *words(ArithmeticError::Fault fault)
 
 } // namespace
 
-ConversionError::ConversionError(Reason reason) : RuntimeError(words(reason)), kind(reason)
+ConversionError::ConversionError(Reason reason) : RuntimeError(words(reason)), reason(reason)
 {
 }
 
-ArithmeticError::ArithmeticError(Fault fault) : RuntimeError(words(fault)), kind(fault)
+ArithmeticError::ArithmeticError(Fault fault) : RuntimeError(words(fault)), fault(fault)
 {
 }
 

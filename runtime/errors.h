@@ -21,10 +21,7 @@ public:
     enum class Reason { TypeMismatch, Overflow };
 
     explicit ConversionError(Reason reason);
-    Reason reason() const { return kind; }
-
-private:
-    Reason kind;
+    const Reason reason;
 };
 
 // One key's arithmetic raised a floating-point fault. With finite operands only overflow can
@@ -35,10 +32,7 @@ public:
     enum class Fault { InvalidOperation, DivisionByZero, Overflow };
 
     explicit ArithmeticError(Fault fault);
-    Fault fault() const { return kind; }
-
-private:
-    Fault kind;
+    const Fault fault;
 };
 
 } // namespace addcalc::runtime

@@ -10,7 +10,7 @@
 
 // Reaches the built widgets of a FormHost by their control names, the way a user finds them by
 // their captions.
-struct HostedWindow
+struct FormHostAccess
 {
     addcalc::runtime::FormHost &host;
 

@@ -23,7 +23,7 @@ void TestDecimalSeparator::germanSettingsReadAndWriteAComma()
 {
     FormHost host(calculatorProject());
     host.load();
-    HostedWindow ui{host};
+    FormHostAccess ui{host};
 
     ui.entry()->setText("0,1");
     ui.click({"cmdAdd"});

@@ -84,7 +84,7 @@ void TestErrorReport::failingKeyIsReportedAndChangesNothing()
 
     FormHost host(calculatorProject());
     host.load();
-    HostedWindow ui{host};
+    FormHostAccess ui{host};
     // A large total first, so that adding a large entry overflows.
     ui.entry()->setText("1.7e308");
     ui.click({"cmdAdd"});
@@ -124,7 +124,7 @@ void TestErrorReport::keysDoNothingWhileTheReportIsOpen()
 
     FormHost host(calculatorProject());
     host.load();
-    HostedWindow ui{host};
+    FormHostAccess ui{host};
     ui.entry()->setText("12");
     ui.click({"cmdAdd"});
     ui.entry()->setText("abc");
@@ -172,7 +172,7 @@ void TestErrorReport::unknownErrorIsReportedAndEndsTheProgram()
     };
     FormHost host(broken);
     host.load();
-    HostedWindow ui{host};
+    FormHostAccess ui{host};
     MessageBoxAnswer answer;
 
     QEventLoop loop;
@@ -199,7 +199,7 @@ void TestErrorReport::closingFromTheFrameEndsLikeOff()
     QFETCH(bool, fromFrame);
     FormHost host(calculatorProject());
     host.load();
-    HostedWindow ui{host};
+    FormHostAccess ui{host};
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
 
     QTimer::singleShot(0, [&] {

@@ -166,7 +166,7 @@ void TestNumberText::rejectsWhatIsNotANumber()
         textToNumber(text.toStdString(), separator.toStdString());
         QFAIL("read as a number");
     } catch (const ConversionError &error) {
-        QCOMPARE(error.reason(), reason);
+        QCOMPARE(error.reason, reason);
         QCOMPARE(QString(error.what()),
                  reason == ConversionError::Reason::Overflow ? "Overflow" : "Type mismatch");
     }

@@ -76,7 +76,7 @@ void TestUserLanguage::errorMessageSpeaksTheLanguage()
     QFETCH(QString, typed);
     QFETCH(bool, overflow);
 
-    HostedWindow ui{*host};
+    FormHostAccess ui{*host};
     ui.entry()->setText(typed);
     MessageBoxAnswer answer;
     ui.click({"cmdAdd"});
@@ -89,7 +89,7 @@ void TestUserLanguage::errorMessageSpeaksTheLanguage()
 
 void TestUserLanguage::entryMenuSpeaksTheLanguage()
 {
-    HostedWindow ui{*host};
+    FormHostAccess ui{*host};
     const std::unique_ptr<QMenu> menu(ui.entry()->createStandardContextMenu());
     QStringList captions;
     for (const QAction *action : menu->actions())
@@ -100,7 +100,7 @@ void TestUserLanguage::entryMenuSpeaksTheLanguage()
 
 void TestUserLanguage::designedWordsStayAsTheyAre()
 {
-    HostedWindow ui{*host};
+    FormHostAccess ui{*host};
     QCOMPARE(ui.window().windowTitle(), "Addition Calculator");
     QCOMPARE(ui.total()->text(), "Total: 0");
     for (const char *caption : {"Off", "CC", "CE", "+", "7"}) {

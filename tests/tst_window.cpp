@@ -37,7 +37,7 @@ private slots:
 
 private:
     std::unique_ptr<FormHost> host;
-    HostedWindow ui() { return {*host}; }
+    FormHostAccess ui() { return {*host}; }
 };
 
 void TestWindow::init()

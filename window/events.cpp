@@ -22,7 +22,7 @@ struct EventBinding
 
 // Bound by member pointer rather than by name, so a renamed procedure breaks the build instead
 // of quietly losing its key.
-constexpr std::array<EventBinding, 15> bindings{{
+constexpr auto bindings = std::to_array<EventBinding>({
     {"Form", Event::Load, &frmCalculator::Form_Load},
     {"cmd0", Event::Click, &frmCalculator::cmd0_Click},
     {"cmd1", Event::Click, &frmCalculator::cmd1_Click},
@@ -38,7 +38,7 @@ constexpr std::array<EventBinding, 15> bindings{{
     {"cmdCC", Event::Click, &frmCalculator::cmdCC_Click},
     {"cmdCE", Event::Click, &frmCalculator::cmdCE_Click},
     {"cmdOff", Event::Click, &frmCalculator::cmdOff_Click},
-}};
+});
 
 class CalculatorForm final : public runtime::FormObject
 {

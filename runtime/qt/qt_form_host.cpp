@@ -16,12 +16,12 @@
 namespace addcalc::runtime {
 
 FormHost::FormHost(const Project &project) :
-    design(project.startupForm), window(design), form(project.createForm(window))
+    design(project.startupForm), forms(design), form(project.createForm(forms))
 {
     for (const ControlDesign &control : design.controls) {
         if (control.kind != ControlKind::Button)
             continue;
-        auto *button = window.window().findChild<QPushButton *>(qtText(control.name));
+        auto *button = forms.window().findChild<QPushButton *>(qtText(control.name));
         QObject::connect(button, &QPushButton::clicked, button,
                          [this, name = control.name] { dispatch(name, Event::Click); });
     }
@@ -60,7 +60,7 @@ void FormHost::dispatch(std::string_view source, Event event)
 void FormHost::report(const char *words)
 {
     QMessageBox box(QMessageBox::Warning, qtText(design.caption), translated(words),
-                    QMessageBox::Ok, &window.window());
+                    QMessageBox::Ok, &forms.window());
     const QScopedValueRollback open(reportOpen, true);
     box.exec();
 }

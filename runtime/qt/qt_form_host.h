@@ -19,7 +19,7 @@ public:
     ~FormHost();
 
     void load();
-    QtRuntime &runtime() { return window; }
+    QtRuntime &runtime() { return forms; }
 
     // True once something the calculator does not know escaped a procedure; the program is then
     // on its way out with a non-zero status.
@@ -30,7 +30,7 @@ private:
     void report(const char *words);
 
     const FormDesign &design;
-    QtRuntime window;
+    QtRuntime forms;
     std::unique_ptr<FormObject> form;
     bool unknownErrorSeen = false;
     bool reportOpen = false;

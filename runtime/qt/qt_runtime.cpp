@@ -59,21 +59,22 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
 } // namespace
 
 QtRuntime::QtRuntime(const FormDesign &design) :
-    form(std::make_unique<QWidget>()), separator(QLocale::system().decimalPoint().toStdString())
+    windowWidget(std::make_unique<QWidget>()),
+    separator(QLocale::system().decimalPoint().toStdString())
 {
-    form->setObjectName(qtText(design.name));
-    form->setWindowTitle(qtText(design.caption));
-    form->setFixedSize(pixels(design.clientWidth), pixels(design.clientHeight));
+    windowWidget->setObjectName(qtText(design.name));
+    windowWidget->setWindowTitle(qtText(design.caption));
+    windowWidget->setFixedSize(pixels(design.clientWidth), pixels(design.clientHeight));
     // The window's default font is the program's font too: a new QLineEdit lays out its text in
     // the application font before it takes its own, and a separate application font would load a
     // font face that nothing shows, before the first paint.
     const QFont windowFont = qtFont(design.font);
     QApplication::setFont(windowFont);
-    form->setFont(windowFont);
+    windowWidget->setFont(windowFont);
 
     std::vector<std::pair<int, QWidget *>> tabOrder;
     for (const ControlDesign &control : design.controls) {
-        QWidget *widget = createControl(control, form.get());
+        QWidget *widget = createControl(control, windowWidget.get());
         widget->setObjectName(qtText(control.name));
         widget->setGeometry(pixels(control.left), pixels(control.top), pixels(control.width),
                             pixels(control.height));
@@ -121,7 +122,7 @@ void QtRuntime::setTotalCaption(std::string_view text)
     QRect place = totalPlace;
     if (needed > place.width()) {
         place.setLeft(std::max(0, place.right() + 1 - needed));
-        place.setRight(std::min(form->width() - 1, place.left() + needed - 1));
+        place.setRight(std::min(windowWidget->width() - 1, place.left() + needed - 1));
     }
     total->setGeometry(place);
 }
@@ -130,12 +131,12 @@ void QtRuntime::show()
 {
     if (firstInTabOrder)
         firstInTabOrder->setFocus();
-    form->show();
+    windowWidget->show();
 }
 
 void QtRuntime::unload()
 {
-    form->close();
+    windowWidget->close();
 }
 
 std::string QtRuntime::decimalSeparator() const

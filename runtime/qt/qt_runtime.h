@@ -30,10 +30,10 @@ public:
     void unload() override;
     std::string decimalSeparator() const override;
 
-    QWidget &window() const { return *form; }
+    QWidget &window() const { return *windowWidget; }
 
 private:
-    std::unique_ptr<QWidget> form;
+    std::unique_ptr<QWidget> windowWidget;
     QLineEdit *entry = nullptr;
     QLabel *total = nullptr;
     QRect totalPlace;

@@ -10,8 +10,8 @@ namespace addcalc::runtime {
 
 FormHost::FormHost(const Project &project) :
     design(project.startupForm),
-    window(project, [this](std::string_view control) { dispatch(control, Event::Click); }),
-    form(project.createForm(window))
+    forms(project, [this](std::string_view control) { dispatch(control, Event::Click); }),
+    form(project.createForm(forms))
 {
 }
 
@@ -43,12 +43,12 @@ void FormHost::dispatch(std::string_view source, Event event)
     }
     dispatching = false;
     if (unknownErrorSeen)
-        window.unload();
+        forms.unload();
 }
 
 void FormHost::report(const char *words)
 {
-    MessageBoxW(window.window(), wideText(words).c_str(), wideText(design.caption).c_str(),
+    MessageBoxW(forms.window(), wideText(words).c_str(), wideText(design.caption).c_str(),
                 MB_OK | MB_ICONWARNING);
 }
 

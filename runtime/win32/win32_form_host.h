@@ -29,7 +29,7 @@ private:
     void report(const char *words);
 
     const FormDesign &design;
-    Win32Runtime window;
+    Win32Runtime forms;
     std::unique_ptr<FormObject> form;
     bool dispatching = false;
     bool unknownErrorSeen = false;

@@ -93,15 +93,16 @@ Win32Runtime::Win32Runtime(const Project &project, ClickHandler onClick) :
     CreateWindowExW(0, className.c_str(), wideText(design.caption).c_str(), frameStyle,
                     CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
     createControls();
-    placeControls(GetDpiForWindow(form));
+    placeControls(GetDpiForWindow(windowHandle));
     const SIZE size = frameSize();
-    SetWindowPos(form, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(windowHandle, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Win32Runtime::~Win32Runtime()
 {
-    if (form)
-        DestroyWindow(form);
+    if (windowHandle)
+        DestroyWindow(windowHandle);
 }
 
 void Win32Runtime::createControls()
@@ -120,12 +121,13 @@ void Win32Runtime::createControls()
             // Screen readers name a control after the static text just before it in the z-order;
             // a hidden one names it without showing a word on the window.
             CreateWindowExW(0, L"STATIC", wideText(control->accessibleName).c_str(),
-                            WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, form, nullptr, instance, nullptr);
+                            WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, windowHandle, nullptr, instance,
+                            nullptr);
         }
         const ControlClass kind = controlClass(control->kind);
         const HWND handle = CreateWindowExW(
             kind.extendedStyle, kind.name, wideText(control->caption).c_str(),
-            WS_CHILD | WS_VISIBLE | kind.style, 0, 0, 0, 0, form,
+            WS_CHILD | WS_VISIBLE | kind.style, 0, 0, 0, 0, windowHandle,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
         controls.push_back({control, handle});
         if (control->kind == ControlKind::TextBox) {
@@ -240,14 +242,14 @@ void Win32Runtime::placeTotal()
 void Win32Runtime::show()
 {
     lastFocus = firstInTabOrder;
-    ShowWindow(form, SW_SHOWDEFAULT);
+    ShowWindow(windowHandle, SW_SHOWDEFAULT);
     SetFocus(firstInTabOrder);
-    UpdateWindow(form);
+    UpdateWindow(windowHandle);
 }
 
 void Win32Runtime::unload()
 {
-    DestroyWindow(form);
+    DestroyWindow(windowHandle);
 }
 
 std::string Win32Runtime::decimalSeparator() const
@@ -258,7 +260,7 @@ std::string Win32Runtime::decimalSeparator() const
 void Win32Runtime::rememberFocus()
 {
     const HWND focus = GetFocus();
-    if (focus && IsChild(form, focus))
+    if (focus && IsChild(windowHandle, focus))
         lastFocus = focus;
 }
 
@@ -268,15 +270,15 @@ LRESULT CALLBACK Win32Runtime::windowProcedure(HWND window, UINT message, WPARAM
     if (message == WM_NCCREATE) {
         auto *self = static_cast<Win32Runtime *>(
             reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
-        self->form = window;
+        self->windowHandle = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     auto *self = reinterpret_cast<Win32Runtime *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_NCDESTROY && self) {
-        self->form = nullptr;
+        self->windowHandle = nullptr;
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     }
-    if (self && self->form)
+    if (self && self->windowHandle)
         return self->handle(message, wParam, lParam);
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -310,7 +312,7 @@ LRESULT Win32Runtime::handle(UINT message, WPARAM wParam, LPARAM lParam)
         placeControls(HIWORD(wParam));
         const SIZE size = frameSize();
         const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
-        SetWindowPos(form, nullptr, suggested->left, suggested->top, size.cx, size.cy,
+        SetWindowPos(windowHandle, nullptr, suggested->left, suggested->top, size.cx, size.cy,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
@@ -318,7 +320,7 @@ LRESULT Win32Runtime::handle(UINT message, WPARAM wParam, LPARAM lParam)
         PostQuitMessage(0);
         return 0;
     }
-    return DefWindowProcW(form, message, wParam, lParam);
+    return DefWindowProcW(windowHandle, message, wParam, lParam);
 }
 
 } // namespace addcalc::runtime

@@ -33,7 +33,7 @@ public:
     void unload() override;
     std::string decimalSeparator() const override;
 
-    HWND window() const { return form; }
+    HWND window() const { return windowHandle; }
 
 private:
     struct FontDeleter
@@ -65,7 +65,7 @@ private:
     UINT dpi = USER_DEFAULT_SCREEN_DPI;
     // One font for each distinct design at the current DPI.
     std::vector<std::pair<const FontDesign *, Font>> fonts;
-    HWND form = nullptr;
+    HWND windowHandle = nullptr;
     std::vector<Control> controls;
     HWND entry = nullptr;
     HWND total = nullptr;
