@@ -2,7 +2,7 @@
 // One million key presses through the headless runtime, with typed entries and failing keys
 // mixed in, must run in the memory the first thousand took: nothing a key does may accumulate.
 #include "errors.h"
-#include "frmCalculator.h"
+#include "events.h"
 #include "headless_runtime.h"
 
 #include <sys/resource.h>
@@ -12,10 +12,13 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 using addcalc::frmCalculator;
 using addcalc::runtime::HeadlessRuntime;
 using addcalc::runtime::RuntimeError;
+using addcalc::window::keyProcedure;
+using addcalc::window::Procedure;
 
 namespace {
 
@@ -41,15 +44,9 @@ void report(long presses, Memory memory)
                 memory.peakKiB, memory.residentKiB);
 }
 
-using Procedure = void (frmCalculator::*)();
-
-constexpr Procedure keys[] = {
-    &frmCalculator::cmd0_Click,  &frmCalculator::cmd1_Click,   &frmCalculator::cmd2_Click,
-    &frmCalculator::cmd3_Click,  &frmCalculator::cmd4_Click,   &frmCalculator::cmd5_Click,
-    &frmCalculator::cmd6_Click,  &frmCalculator::cmd7_Click,   &frmCalculator::cmd8_Click,
-    &frmCalculator::cmd9_Click,  &frmCalculator::cmdAdd_Click, &frmCalculator::cmdCC_Click,
-    &frmCalculator::cmdCE_Click,
-};
+// Every key but "Off", which would end the session.
+constexpr std::string_view captions[]
+    = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "CC", "CE"};
 
 // Now and then the user types: numbers near the edge of the range, so keys overflow, and texts
 // that are not numbers.
@@ -62,6 +59,10 @@ int main()
 {
     constexpr long warmUp = 1'000;
     constexpr long total = 1'000'000;
+
+    Procedure keys[std::size(captions)];
+    for (std::size_t i = 0; i < std::size(captions); ++i)
+        keys[i] = keyProcedure(captions[i]);
 
     HeadlessRuntime window;
     frmCalculator form(window);

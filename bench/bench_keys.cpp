@@ -2,25 +2,27 @@
 // The cost of each key's procedure against the headless runtime, and of a key on a very long
 // entry, which must grow with the entry's length and no faster.
 #include "errors.h"
-#include "frmCalculator.h"
+#include "events.h"
 #include "headless_runtime.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
 
 using addcalc::frmCalculator;
 using addcalc::runtime::HeadlessRuntime;
 using addcalc::runtime::RuntimeError;
+using addcalc::window::keyProcedure;
+using addcalc::window::Procedure;
 
 namespace {
 
-using Procedure = void (frmCalculator::*)();
-
-// Each iteration types the entry first, so every key sees the same text; the "typing only" row
-// is that share of the figures.
-void key(benchmark::State &state, Procedure procedure, const std::string &entry)
+// Each iteration types the entry first, so every key sees the same text; the "typing only" row,
+// which presses no key, is that share of the figures.
+void key(benchmark::State &state, std::string_view caption, const std::string &entry)
 {
+    const Procedure procedure = keyProcedure(caption);
     HeadlessRuntime window;
     frmCalculator form(window);
     form.Form_Load();
@@ -33,13 +35,13 @@ void key(benchmark::State &state, Procedure procedure, const std::string &entry)
     }
 }
 
-BENCHMARK_CAPTURE(key, typing only, nullptr, "12345678");
-BENCHMARK_CAPTURE(key, digit 7, &frmCalculator::cmd7_Click, "12345678");
-BENCHMARK_CAPTURE(key, 0 on a number, &frmCalculator::cmd0_Click, "12345678");
-BENCHMARK_CAPTURE(key, 0 on zero, &frmCalculator::cmd0_Click, "0");
-BENCHMARK_CAPTURE(key, plus, &frmCalculator::cmdAdd_Click, "12345678");
-BENCHMARK_CAPTURE(key, CC, &frmCalculator::cmdCC_Click, "12345678");
-BENCHMARK_CAPTURE(key, CE, &frmCalculator::cmdCE_Click, "12345678");
+BENCHMARK_CAPTURE(key, typing only, "", "12345678");
+BENCHMARK_CAPTURE(key, digit 7, "7", "12345678");
+BENCHMARK_CAPTURE(key, 0 on a number, "0", "12345678");
+BENCHMARK_CAPTURE(key, 0 on zero, "0", "0");
+BENCHMARK_CAPTURE(key, plus, "+", "12345678");
+BENCHMARK_CAPTURE(key, CC, "CC", "12345678");
+BENCHMARK_CAPTURE(key, CE, "CE", "12345678");
 
 std::string digits(std::size_t length)
 {
@@ -63,8 +65,9 @@ std::string longEntry(char kind, std::size_t length)
     }
 }
 
-void longEntryKey(benchmark::State &state, Procedure procedure, char kind)
+void longEntryKey(benchmark::State &state, std::string_view caption, char kind)
 {
+    const Procedure procedure = keyProcedure(caption);
     const auto length = static_cast<std::size_t>(state.range(0));
     const std::string entry = longEntry(kind, length);
     HeadlessRuntime window;
@@ -82,19 +85,19 @@ void longEntryKey(benchmark::State &state, Procedure procedure, char kind)
     state.SetComplexityN(state.range(0));
 }
 
-#define LONG_ENTRY(name, procedure, kind)                                                          \
-    BENCHMARK_CAPTURE(longEntryKey, name, procedure, kind)                                         \
+#define LONG_ENTRY(name, caption, kind)                                                            \
+    BENCHMARK_CAPTURE(longEntryKey, name, caption, kind)                                           \
         ->RangeMultiplier(10)                                                                      \
         ->Range(10'000, 1'000'000)                                                                 \
         ->Unit(benchmark::kMicrosecond)                                                            \
         ->Complexity(benchmark::oN)
 
-LONG_ENTRY(digits then 7, &frmCalculator::cmd7_Click, 'd');
-LONG_ENTRY(digits then plus, &frmCalculator::cmdAdd_Click, 'd');
-LONG_ENTRY(fraction then 7, &frmCalculator::cmd7_Click, 'f');
-LONG_ENTRY(fraction then plus, &frmCalculator::cmdAdd_Click, 'f');
-LONG_ENTRY(letters then 7, &frmCalculator::cmd7_Click, 'x');
-LONG_ENTRY(letters then plus, &frmCalculator::cmdAdd_Click, 'x');
+LONG_ENTRY(digits then 7, "7", 'd');
+LONG_ENTRY(digits then plus, "+", 'd');
+LONG_ENTRY(fraction then 7, "7", 'f');
+LONG_ENTRY(fraction then plus, "+", 'f');
+LONG_ENTRY(letters then 7, "7", 'x');
+LONG_ENTRY(letters then plus, "+", 'x');
 
 } // namespace
 

@@ -5,35 +5,36 @@
 // (Off) press keys; a text between single quotes is typed into the entry; other bytes are
 // skipped. A leading ',' gives the user a comma for the separator.
 
-#include "frmCalculator.h"
+#include "events.h"
 
 #include <cstddef>
 #include <string_view>
 
 namespace addcalc::fuzz {
 
-using Procedure = void (frmCalculator::*)();
-
-inline Procedure procedureFor(char key)
+// The caption of the key a byte of the script presses; empty for a byte that presses none.
+inline std::string_view captionFor(char step)
 {
-    static constexpr Procedure digits[] = {
-        &frmCalculator::cmd0_Click, &frmCalculator::cmd1_Click, &frmCalculator::cmd2_Click,
-        &frmCalculator::cmd3_Click, &frmCalculator::cmd4_Click, &frmCalculator::cmd5_Click,
-        &frmCalculator::cmd6_Click, &frmCalculator::cmd7_Click, &frmCalculator::cmd8_Click,
-        &frmCalculator::cmd9_Click,
-    };
-    switch (key) {
+    static constexpr std::string_view digits = "0123456789";
+    switch (step) {
     case '+':
-        return &frmCalculator::cmdAdd_Click;
+        return "+";
     case 'C':
-        return &frmCalculator::cmdCC_Click;
+        return "CC";
     case 'E':
-        return &frmCalculator::cmdCE_Click;
+        return "CE";
     case 'X':
-        return &frmCalculator::cmdOff_Click;
+        return "Off";
     default:
-        return key >= '0' && key <= '9' ? digits[key - '0'] : nullptr;
+        return step >= '0' && step <= '9' ? digits.substr(step - '0', 1) : std::string_view();
     }
+}
+
+// The procedure the key a byte presses runs, as the window binds it; null for a byte that
+// presses no key.
+inline window::Procedure procedureFor(char step)
+{
+    return window::keyProcedure(captionFor(step));
 }
 
 // Removes the leading ',' and says whether there was one.

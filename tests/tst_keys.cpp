@@ -1,38 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "errors.h"
-#include "frmCalculator.h"
+#include "events.h"
 #include "headless_runtime.h"
 
 #include <QTest>
 
-#include <map>
-#include <typeinfo>
+#include <stdexcept>
 
 using addcalc::frmCalculator;
 using addcalc::runtime::ArithmeticError;
 using addcalc::runtime::ConversionError;
 using addcalc::runtime::HeadlessRuntime;
 using addcalc::runtime::RuntimeError;
+using addcalc::window::keyProcedure;
 
 namespace {
 
 // A step is a key's caption, or a text the user types into the entry when it starts with '\''.
 void play(frmCalculator &form, HeadlessRuntime &window, const QStringList &steps)
 {
-    static const std::map<QString, void (frmCalculator::*)()> keys = {
-        {"0", &frmCalculator::cmd0_Click},   {"1", &frmCalculator::cmd1_Click},
-        {"2", &frmCalculator::cmd2_Click},   {"3", &frmCalculator::cmd3_Click},
-        {"4", &frmCalculator::cmd4_Click},   {"5", &frmCalculator::cmd5_Click},
-        {"6", &frmCalculator::cmd6_Click},   {"7", &frmCalculator::cmd7_Click},
-        {"8", &frmCalculator::cmd8_Click},   {"9", &frmCalculator::cmd9_Click},
-        {"+", &frmCalculator::cmdAdd_Click}, {"CC", &frmCalculator::cmdCC_Click},
-        {"CE", &frmCalculator::cmdCE_Click}, {"Off", &frmCalculator::cmdOff_Click},
-    };
     for (const QString &step : steps) {
-        if (step.startsWith('\''))
+        if (step.startsWith('\'')) {
             window.entry = step.mid(1).toStdString();
-        else
-            (form.*keys.at(step))();
+            continue;
+        }
+        const auto procedure = keyProcedure(step.toStdString());
+        if (!procedure)
+            throw std::invalid_argument("no key is captioned " + step.toStdString());
+        (form.*procedure)();
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "events.h"
 
-#include "frmCalculator.h"
+#include "design.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +17,7 @@ struct EventBinding
 {
     std::string_view source;
     Event event;
-    void (frmCalculator::*procedure)();
+    Procedure procedure;
 };
 
 // Bound by member pointer rather than by name, so a renamed procedure breaks the build instead
@@ -40,6 +40,13 @@ constexpr auto bindings = std::to_array<EventBinding>({
     {"cmdOff", Event::Click, &frmCalculator::cmdOff_Click},
 });
 
+Procedure procedureFor(std::string_view source, Event event)
+{
+    const auto binding = std::ranges::find_if(
+        bindings, [&](const EventBinding &b) { return b.source == source && b.event == event; });
+    return binding != bindings.end() ? binding->procedure : nullptr;
+}
+
 class CalculatorForm final : public runtime::FormObject
 {
 public:
@@ -47,11 +54,8 @@ public:
 
     void raise(std::string_view source, Event event) override
     {
-        const auto binding = std::ranges::find_if(bindings, [&](const EventBinding &b) {
-            return b.source == source && b.event == event;
-        });
-        if (binding != bindings.end())
-            (form.*binding->procedure)();
+        if (const Procedure procedure = procedureFor(source, event))
+            (form.*procedure)();
     }
 
 private:
@@ -59,6 +63,14 @@ private:
 };
 
 } // namespace
+
+Procedure keyProcedure(std::string_view caption)
+{
+    for (const runtime::ControlDesign &control : calculatorDesign().controls)
+        if (control.kind == runtime::ControlKind::Button && control.caption == caption)
+            return procedureFor(control.name, Event::Click);
+    return nullptr;
+}
 
 std::unique_ptr<runtime::FormObject> createCalculatorForm(runtime::FormsRuntime &forms)
 {
