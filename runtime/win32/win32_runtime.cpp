@@ -17,7 +17,8 @@ constexpr DWORD frameStyle
     = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 // IDs 1 and 2 are IDOK and IDCANCEL, which the dialog keys Enter and Escape send.
 constexpr int firstControlId = 100;
-// A single-line edit holds at most this many characters; 0x7FFFFFFE is the largest limit it takes.
+// An edit takes 30,000 characters by default; this entry has no limit but the largest a
+// single-line edit accepts.
 constexpr WPARAM noLengthLimit = 0x7FFFFFFE;
 
 bool sameFont(const FontDesign &a, const FontDesign &b)
@@ -49,10 +50,9 @@ ControlClass controlClass(ControlKind kind)
 
 std::string userDecimalSeparator()
 {
-    wchar_t separator[LOCALE_NAME_MAX_LENGTH] = {};
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,
-                        LOCALE_NAME_MAX_LENGTH)
-        == 0)
+    // Up to three characters and the terminating null.
+    wchar_t separator[4] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) == 0)
         return ".";
     return utf8Text(separator);
 }
