@@ -19,6 +19,7 @@ test=(
     clang libclang-rt-14-dev
     libbenchmark-dev libxdamage-dev valgrind
     g++-i686-linux-gnu qemu-user
+    wine64
 )
 package=(
     dpkg-dev scdoc lintian devscripts man-db

@@ -1,0 +1,402 @@
+// SPDX-License-Identifier: MIT
+// The 64-bit Windows program under Wine, in an X server and a Wine prefix of the tests' own,
+// used as a person would: real clicks on its keys and typing into its entry. What it shows is read
+// back from its windows by a helper program that runs in the same Wine
+// (tests/wine/wine_driver.cpp).
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace {
+
+const QString wine64 = QStringLiteral(WINE64);
+const QString wineserver = QStringLiteral(WINESERVER);
+const QString windowsProgram = QStringLiteral(WINDOWS_PROGRAM);
+const QString windowsInstaller = QStringLiteral(WINDOWS_INSTALLER);
+const QString driverProgram = QStringLiteral(WINE_DRIVER);
+const QString testFolder = QStringLiteral(WINE_TEST_FOLDER);
+
+constexpr int toolTimeoutMs = 60000;
+constexpr int answerTimeoutMs = 30000;
+constexpr int exitTimeoutMs = 10000;
+
+void dieWithParent()
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
+void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.kill();
+    process.waitForFinished(exitTimeoutMs);
+}
+
+// "1 2 3 +" clicks the four keys in turn.
+QStringList clicks(const QString &captions)
+{
+    QStringList commands;
+    for (const QString &caption : captions.split(' ', Qt::SkipEmptyParts))
+        commands << "click " + caption;
+    return commands;
+}
+
+} // namespace
+
+// Stops a step that reports what went wrong, and fails the test with its words.
+#define VERIFY_STEP(step)                                                                          \
+    do {                                                                                           \
+        const QString failure = (step);                                                            \
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));                                          \
+    } while (false)
+
+class TestWine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void keySequences_data();
+    void keySequences();
+    void errorsShowAMessageAndKeepTheState_data();
+    void errorsShowAMessageAndKeepTheState();
+    void tabOrderWalksTheKeys();
+    void endsWithStatusZero_data();
+    void endsWithStatusZero();
+    void installerInstallsStartsAndRemoves();
+
+private:
+    QProcessEnvironment wineEnvironment() const;
+    QString runWine(const QStringList &arguments, QString *output = nullptr);
+    QString startCalculator(const QString &program, const QStringList &arguments = {});
+    QString ask(const QString &command, QString *answer = nullptr);
+    QString askAll(const QStringList &commands);
+    QString expect(const QString &command, const QString &expected);
+    QString setDecimalSeparator(const QString &separator);
+
+    QProcess xvfb;
+    QString display;
+    QProcess wineServer;
+    QProcess driver;
+    QProcess calculator;
+    bool separatorChanged = false;
+};
+
+QProcessEnvironment TestWine::wineEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"WAYLAND_DISPLAY", "XAUTHORITY", "LANG", "LANGUAGE"})
+        environment.remove(name);
+    environment.insert("DISPLAY", display);
+    environment.insert("HOME", testFolder + "/home");
+    environment.insert("WINEPREFIX", testFolder + "/prefix");
+    environment.insert("WINEDEBUG", "-all");
+    environment.insert("WINEDLLOVERRIDES", "winemenubuilder.exe=d;mscoree=d;mshtml=d");
+    // English settings, whatever the machine's: a test that wants others sets them itself.
+    environment.insert("LC_ALL", "C.UTF-8");
+    return environment;
+}
+
+void TestWine::initTestCase()
+{
+    for (const QString &file : {windowsProgram, windowsInstaller, driverProgram})
+        QVERIFY2(QFile::exists(file), qPrintable(file + " is not built: make windows builds it"));
+    QVERIFY2(QFile::exists(testFolder + "/prefix/system.reg"),
+             qPrintable("no Wine prefix in " + testFolder + ": the wine_prefix test makes it"));
+
+    xvfb.setChildProcessModifier(dieWithParent);
+    xvfb.start("Xvfb",
+               {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1024x768x24",
+                "-dpi", "96"});
+    QVERIFY2(xvfb.waitForStarted(exitTimeoutMs), qPrintable("Xvfb: " + xvfb.errorString()));
+    const QDeadlineTimer deadline(exitTimeoutMs);
+    while (!xvfb.canReadLine() && xvfb.waitForReadyRead(int(deadline.remainingTime()))) { }
+    QVERIFY2(xvfb.canReadLine(),
+             qPrintable("Xvfb gave no display number: " + xvfb.readAllStandardError()));
+    display = ':' + QString::fromLatin1(xvfb.readLine().trimmed());
+
+    // One server for the whole run, so that each program starts without waiting for one.
+    wineServer.setProcessEnvironment(wineEnvironment());
+    wineServer.setChildProcessModifier(dieWithParent);
+    wineServer.start(wineserver, {"--foreground", "--persistent"});
+    QVERIFY2(wineServer.waitForStarted(exitTimeoutMs), qPrintable(wineServer.errorString()));
+
+    driver.setProcessEnvironment(wineEnvironment());
+    driver.setChildProcessModifier(dieWithParent);
+    driver.start(wine64, {driverProgram});
+    QVERIFY2(driver.waitForStarted(exitTimeoutMs), qPrintable(driver.errorString()));
+}
+
+void TestWine::cleanup()
+{
+    stop(calculator);
+    if (separatorChanged)
+        QCOMPARE(setDecimalSeparator("."), QString());
+}
+
+void TestWine::cleanupTestCase()
+{
+    driver.closeWriteChannel();
+    if (!driver.waitForFinished(exitTimeoutMs))
+        stop(driver);
+    runWine({"wineboot", "--end-session", "--shutdown"});
+    QProcess::execute(wineserver, {"--kill"});
+    stop(wineServer);
+    stop(xvfb);
+}
+
+// Runs a Wine tool to its end; returns what went wrong, or nothing, with its output trimmed.
+QString TestWine::runWine(const QStringList &arguments, QString *output)
+{
+    QProcess process;
+    process.setProcessEnvironment(wineEnvironment());
+    process.start(wine64, arguments);
+    const QString command = arguments.join(' ');
+    if (!process.waitForFinished(toolTimeoutMs)) {
+        stop(process);
+        return command + ": no end within " + QString::number(toolTimeoutMs) + " ms";
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return command + ": exit " + QString::number(process.exitCode()) + ": "
+            + process.readAllStandardError().trimmed();
+    if (output)
+        *output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return {};
+}
+
+QString TestWine::startCalculator(const QString &program, const QStringList &arguments)
+{
+    calculator.setProcessEnvironment(wineEnvironment());
+    calculator.setChildProcessModifier(dieWithParent);
+    calculator.start(wine64, QStringList{program} + arguments);
+    if (!calculator.waitForStarted(exitTimeoutMs))
+        return program + ": " + calculator.errorString();
+    return ask("window");
+}
+
+// Sends one command to the driver; returns what went wrong, or nothing, with what it read in
+// answer.
+QString TestWine::ask(const QString &command, QString *answer)
+{
+    driver.write(command.toUtf8() + '\n');
+    const QDeadlineTimer deadline(answerTimeoutMs);
+    while (!driver.canReadLine() && driver.waitForReadyRead(int(deadline.remainingTime()))) { }
+    if (!driver.canReadLine())
+        return command + ": no answer from the driver: " + driver.readAllStandardError();
+    const QString line = QString::fromUtf8(driver.readLine()).chopped(1);
+    if (!line.startsWith("ok"))
+        return command + ": " + line;
+    if (answer)
+        *answer = line.mid(3);
+    return {};
+}
+
+QString TestWine::askAll(const QStringList &commands)
+{
+    for (const QString &command : commands)
+        if (QString failure = ask(command); !failure.isEmpty())
+            return failure;
+    return {};
+}
+
+QString TestWine::expect(const QString &command, const QString &expected)
+{
+    QString answer;
+    if (QString failure = ask(command, &answer); !failure.isEmpty())
+        return failure;
+    if (answer != expected)
+        return command + ": \"" + answer + "\", expected \"" + expected + "\"";
+    return {};
+}
+
+QString TestWine::setDecimalSeparator(const QString &separator)
+{
+    separatorChanged = separator != ".";
+    return runWine({"reg", "add", "HKCU\\Control Panel\\International", "/v", "sDecimal", "/d",
+                    separator, "/f"});
+}
+
+void TestWine::keySequences_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("digits then +") << "." << clicks("1 2 3 +") << "0"
+                                   << "Total: 123";
+    QTest::newRow("a second number") << "." << clicks("1 2 3 + 4 5 +") << "0"
+                                     << "Total: 168";
+    QTest::newRow("digits shift in") << "." << clicks("4 5 6 9 8") << "45698"
+                                     << "Total: 0";
+    QTest::newRow("0 on 0") << "." << clicks("0 0") << "0"
+                            << "Total: 0";
+    QTest::newRow("0 on a typed zero writes nothing")
+        << "." << QStringList{"type 0.0", "click 0"} << "0.0"
+        << "Total: 0";
+    QTest::newRow("CC keeps the total") << "." << clicks("5 + 7 CC") << "0"
+                                        << "Total: 5";
+    QTest::newRow("CE clears it") << "." << clicks("5 + 7 CE") << "0"
+                                  << "Total: 0";
+    QTest::newRow("a typed fraction then a digit")
+        << "." << QStringList{"type 2.5", "click 4"} << "29"
+        << "Total: 0";
+    QTest::newRow("typed numbers added")
+        << "." << QStringList{"type 0.1", "click +", "type 0.2", "click +"} << "0"
+        << "Total: 0.3";
+    // The separator of the user's regional settings, in both directions.
+    QTest::newRow("comma: a typed fraction then a digit")
+        << "," << QStringList{"type 2,5", "click 4"} << "29"
+        << "Total: 0";
+    QTest::newRow("comma: typed numbers added")
+        << "," << QStringList{"type 0,1", "click +", "type 0,2", "click +"} << "0"
+        << "Total: 0,3";
+}
+
+void TestWine::keySequences()
+{
+    QFETCH(QString, separator);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, entry);
+    QFETCH(QString, total);
+
+    if (separator != ".")
+        VERIFY_STEP(setDecimalSeparator(separator));
+    VERIFY_STEP(startCalculator(windowsProgram));
+    VERIFY_STEP(expect("entry", "0"));
+    VERIFY_STEP(expect("total", "Total: 0"));
+    VERIFY_STEP(askAll(steps));
+    VERIFY_STEP(expect("entry", entry));
+    VERIFY_STEP(expect("total", total));
+}
+
+void TestWine::errorsShowAMessageAndKeepTheState_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("letters in the entry") << (clicks("5 +") << "type 12abc"
+                                                            << "click +")
+                                          << "Type mismatch"
+                                          << "12abc"
+                                          << "Total: 5";
+    QTest::newRow("a digit past the largest number")
+        << (clicks("5 +") << "type 1.7976931348623157E308"
+                          << "click 9")
+        << "Overflow"
+        << "1.7976931348623157E308"
+        << "Total: 5";
+}
+
+void TestWine::errorsShowAMessageAndKeepTheState()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, message);
+    QFETCH(QString, entry);
+    QFETCH(QString, total);
+
+    VERIFY_STEP(startCalculator(windowsProgram));
+    VERIFY_STEP(askAll(steps));
+    VERIFY_STEP(expect("message", "Addition Calculator|" + message));
+    VERIFY_STEP(ask("dismiss"));
+    VERIFY_STEP(expect("entry", entry));
+    VERIFY_STEP(expect("total", total));
+    // And the program goes on.
+    VERIFY_STEP(askAll(clicks("CE 4 +")));
+    VERIFY_STEP(expect("total", "Total: 4"));
+}
+
+void TestWine::tabOrderWalksTheKeys()
+{
+    VERIFY_STEP(startCalculator(windowsProgram));
+    const QStringList order{"Button:0", "Button:1", "Button:2",   "Button:3",  "Button:4",
+                            "Button:5", "Button:6", "Button:7",   "Button:8",  "Button:9",
+                            "Button:+", "Edit:0",   "Button:Off", "Button:CC", "Button:CE"};
+    VERIFY_STEP(expect("focus", order.first()));
+    for (qsizetype i = 1; i <= order.size(); ++i) {
+        VERIFY_STEP(ask("key tab"));
+        VERIFY_STEP(expect("focus", order[i % order.size()]));
+    }
+    for (qsizetype i = order.size() - 1; i >= 0; --i) {
+        VERIFY_STEP(ask("key shift+tab"));
+        VERIFY_STEP(expect("focus", order[i]));
+    }
+    // Space on the key that holds the focus presses it.
+    VERIFY_STEP(ask("key tab"));
+    VERIFY_STEP(ask("key space"));
+    VERIFY_STEP(expect("entry", "1"));
+}
+
+void TestWine::endsWithStatusZero_data()
+{
+    QTest::addColumn<QString>("command");
+
+    QTest::newRow("Off") << "click Off";
+    QTest::newRow("the frame's close button") << "close";
+}
+
+void TestWine::endsWithStatusZero()
+{
+    QFETCH(QString, command);
+
+    VERIFY_STEP(startCalculator(windowsProgram));
+    VERIFY_STEP(ask(command));
+    VERIFY_STEP(ask("gone"));
+    QVERIFY2(calculator.waitForFinished(exitTimeoutMs),
+             qPrintable("still running " + QString::number(exitTimeoutMs)
+                        + " ms after its window went"));
+    QCOMPARE(calculator.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(calculator.exitCode(), 0);
+}
+
+// Installed as a person would from the MSI, started from its Start-menu shortcut, then removed.
+void TestWine::installerInstallsStartsAndRemoves()
+{
+    const QString installed = "C:\\Program Files\\Addition Calculator\\addition-calculator.exe";
+    QString appData;
+    VERIFY_STEP(runWine({"cmd", "/c", "echo %APPDATA%"}, &appData));
+    const QString shortcut
+        = appData + "\\Microsoft\\Windows\\Start Menu\\Programs\\Addition Calculator.lnk";
+    const auto exists = [&](const QString &windowsPath) {
+        QString unixPath;
+        const QString failure = runWine({"winepath", "--unix", windowsPath}, &unixPath);
+        return failure.isEmpty() && QFile::exists(unixPath);
+    };
+    const auto listed = [&] {
+        QString programs;
+        return runWine({"uninstaller", "--list"}, &programs).isEmpty()
+            && programs.contains("|||Addition Calculator");
+    };
+
+    VERIFY_STEP(runWine({"msiexec", "/i", windowsInstaller, "/qn"}));
+    QVERIFY2(exists(installed), qPrintable(installed + " is not installed"));
+    QVERIFY2(exists(shortcut), qPrintable(shortcut + " is not installed"));
+    QVERIFY2(listed(), "not in the list of installed programs");
+
+    VERIFY_STEP(startCalculator("start", {"/wait", shortcut}));
+    VERIFY_STEP(expect("program", installed));
+    VERIFY_STEP(askAll(clicks("4 2 +")));
+    VERIFY_STEP(expect("total", "Total: 42"));
+    VERIFY_STEP(askAll({"click Off", "gone"}));
+    QVERIFY(calculator.waitForFinished(exitTimeoutMs));
+    QCOMPARE(calculator.exitCode(), 0);
+
+    VERIFY_STEP(runWine({"msiexec", "/x", windowsInstaller, "/qn"}));
+    QVERIFY2(!exists(installed), qPrintable(installed + " is still there"));
+    QVERIFY2(!exists(shortcut), qPrintable(shortcut + " is still there"));
+    QVERIFY2(!exists("C:\\Program Files\\Addition Calculator"), "its folder is still there");
+    QVERIFY2(!listed(), "still in the list of installed programs");
+}
+
+QTEST_GUILESS_MAIN(TestWine)
+#include "tst_wine.moc"

@@ -1,0 +1,435 @@
+// SPDX-License-Identifier: MIT
+// Drives the calculator's window as a person would, from inside the same Wine: real mouse clicks
+// and key strokes (SendInput), and what the window shows read back from the windows themselves
+// (WM_GETTEXT). Reads one command a line on stdin and answers each with one line on stdout,
+// "ok" and what was read, or "error" and why:
+//   window                wait for the top-level window titled "Addition Calculator"
+//   entry | total         the text of the entry, of the visible label
+//   click CAPTION         click the button with that caption
+//   type TEXT             click into the entry, select all and type TEXT over it
+//   key tab|shift+tab|space
+//   focus                 the control that holds the focus, as class:text
+//   message               the message box the window owns, as title|text
+//   dismiss               click the message box's button
+//   program               the Windows path of the program that shows the window
+//   close                 click the close button on the window's frame
+//   gone                  wait until the window no longer exists
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD timeoutMs = 10000;
+constexpr DWORD pollMs = 20;
+const std::wstring windowTitle = L"Addition Calculator";
+
+std::wstring wide(const std::string &text)
+{
+    std::wstring result(MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0),
+                        L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), result.data(),
+                        int(result.size()));
+    return result;
+}
+
+std::string utf8(const std::wstring &text)
+{
+    std::string result(WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
+                                           nullptr, nullptr),
+                       '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), result.data(),
+                        int(result.size()), nullptr, nullptr);
+    return result;
+}
+
+// Read through WM_GETTEXT, which the window's own thread answers, rather than GetWindowText,
+// which does not ask another process's controls for their text.
+std::wstring textOf(HWND window)
+{
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, timeoutMs, &length))
+        return L"";
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_ABORTIFHUNG, timeoutMs, &copied);
+    text.resize(copied);
+    return text;
+}
+
+std::wstring classOf(HWND window)
+{
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+template <typename Found> std::optional<Found> poll(auto &&find)
+{
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    do {
+        if (std::optional<Found> found = find())
+            return found;
+        Sleep(pollMs);
+    } while (GetTickCount64() < deadline);
+    return std::nullopt;
+}
+
+struct Search
+{
+    HWND owner;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectCalculator(HWND window, LPARAM search)
+{
+    if (IsWindowVisible(window) && classOf(window) != L"#32770" && textOf(window) == windowTitle)
+        reinterpret_cast<Search *>(search)->found.push_back(window);
+    return TRUE;
+}
+
+BOOL CALLBACK collectOwnedBox(HWND window, LPARAM search)
+{
+    auto *boxes = reinterpret_cast<Search *>(search);
+    if (IsWindowVisible(window) && classOf(window) == L"#32770"
+        && GetWindow(window, GW_OWNER) == boxes->owner)
+        boxes->found.push_back(window);
+    return TRUE;
+}
+
+BOOL CALLBACK collectChild(HWND window, LPARAM search)
+{
+    if (IsWindowVisible(window))
+        reinterpret_cast<Search *>(search)->found.push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> visibleChildren(HWND parent)
+{
+    Search search{parent, {}};
+    EnumChildWindows(parent, collectChild, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::optional<HWND> childOfClass(HWND parent, const std::wstring &className,
+                                 const std::optional<std::wstring> &text = std::nullopt)
+{
+    for (HWND child : visibleChildren(parent))
+        if (_wcsicmp(classOf(child).c_str(), className.c_str()) == 0
+            && (!text || textOf(child) == *text))
+            return child;
+    return std::nullopt;
+}
+
+std::optional<HWND> ownedMessageBox(HWND owner)
+{
+    Search search{owner, {}};
+    EnumWindows(collectOwnedBox, reinterpret_cast<LPARAM>(&search));
+    if (search.found.empty())
+        return std::nullopt;
+    return search.found.front();
+}
+
+void sendMouseButton(DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
+void sendKey(WORD virtualKey, bool up)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+
+void sendCharacter(wchar_t character)
+{
+    INPUT inputs[2] = {};
+    for (INPUT &input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = character;
+        input.ki.dwFlags = KEYEVENTF_UNICODE;
+    }
+    inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof inputs[0]);
+}
+
+bool buttonPushed(HWND button)
+{
+    DWORD_PTR state = 0;
+    SendMessageTimeoutW(button, BM_GETSTATE, 0, 0, SMTO_ABORTIFHUNG, timeoutMs, &state);
+    return state & BST_PUSHED;
+}
+
+// The button's own thread answers BM_GETSTATE only between messages, and answers it before the
+// input still queued for it; so once it reports the button released, the release, and the click
+// it raises, have been handled (or the click has entered a modal loop of its own).
+bool clickButton(HWND button)
+{
+    RECT place;
+    GetWindowRect(button, &place);
+    SetCursorPos((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    sendMouseButton(MOUSEEVENTF_LEFTDOWN);
+    const bool pushed = poll<bool>([&]() -> std::optional<bool> {
+                            return buttonPushed(button) ? std::optional(true) : std::nullopt;
+                        }).has_value();
+    sendMouseButton(MOUSEEVENTF_LEFTUP);
+    return pushed && poll<bool>([&]() -> std::optional<bool> {
+                         return buttonPushed(button) ? std::nullopt : std::optional(true);
+                     }).has_value();
+}
+
+void clickAt(POINT point)
+{
+    SetCursorPos(point.x, point.y);
+    sendMouseButton(MOUSEEVENTF_LEFTDOWN);
+    sendMouseButton(MOUSEEVENTF_LEFTUP);
+}
+
+// The window that holds the keyboard focus in the calculator's thread.
+HWND focusOf(HWND window)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
+class Driver
+{
+public:
+    std::string run(const std::string &command, const std::string &argument);
+
+private:
+    std::string findWindow();
+    std::string typeText(const std::wstring &text);
+    std::string pressKey(const std::string &name);
+    std::string readMessageBox();
+    std::string dismissMessageBox();
+    std::string programPath();
+    std::string closeFromFrame();
+
+    HWND calculator = nullptr;
+};
+
+std::string Driver::findWindow()
+{
+    const auto found = poll<HWND>([]() -> std::optional<HWND> {
+        Search search{nullptr, {}};
+        EnumWindows(collectCalculator, reinterpret_cast<LPARAM>(&search));
+        if (search.found.size() != 1)
+            return std::nullopt;
+        return search.found.front();
+    });
+    if (!found)
+        return "error no single window titled \"Addition Calculator\"";
+    calculator = *found;
+    return "ok";
+}
+
+std::string Driver::typeText(const std::wstring &text)
+{
+    const auto entry = childOfClass(calculator, L"Edit");
+    if (!entry)
+        return "error no entry";
+    RECT place;
+    GetWindowRect(*entry, &place);
+    clickAt({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
+    if (!poll<bool>([&]() -> std::optional<bool> {
+            return focusOf(calculator) == *entry ? std::optional(true) : std::nullopt;
+        }))
+        return "error the entry took no focus";
+    sendKey(VK_END, false);
+    sendKey(VK_END, true);
+    sendKey(VK_SHIFT, false);
+    sendKey(VK_HOME, false);
+    sendKey(VK_HOME, true);
+    sendKey(VK_SHIFT, true);
+    for (const wchar_t character : text)
+        sendCharacter(character);
+    if (!poll<bool>([&]() -> std::optional<bool> {
+            return textOf(*entry) == text ? std::optional(true) : std::nullopt;
+        }))
+        return "error the entry shows " + utf8(textOf(*entry));
+    return "ok";
+}
+
+std::string Driver::pressKey(const std::string &name)
+{
+    const HWND before = focusOf(calculator);
+    if (name == "space") {
+        if (!IsWindow(before) || classOf(before) != L"Button")
+            return "error no key holds the focus";
+        // Space pushes a button down and lets it go, as the mouse does.
+        sendKey(VK_SPACE, false);
+        poll<bool>([&]() -> std::optional<bool> {
+            return buttonPushed(before) ? std::optional(true) : std::nullopt;
+        });
+        sendKey(VK_SPACE, true);
+        poll<bool>([&]() -> std::optional<bool> {
+            return buttonPushed(before) ? std::nullopt : std::optional(true);
+        });
+        return "ok";
+    }
+    const bool shift = name == "shift+tab";
+    if (!shift && name != "tab")
+        return "error no such key: " + name;
+    if (shift)
+        sendKey(VK_SHIFT, false);
+    sendKey(VK_TAB, false);
+    sendKey(VK_TAB, true);
+    if (shift)
+        sendKey(VK_SHIFT, true);
+    if (!poll<bool>([&]() -> std::optional<bool> {
+            return focusOf(calculator) != before ? std::optional(true) : std::nullopt;
+        }))
+        return "error the focus stayed where it was";
+    return "ok";
+}
+
+std::string Driver::readMessageBox()
+{
+    const auto box = poll<HWND>([&] { return ownedMessageBox(calculator); });
+    if (!box)
+        return "error no message box";
+    // The message is the box's one static text; the other static holds its icon.
+    std::wstring message;
+    for (HWND child : visibleChildren(*box))
+        if (classOf(child) == L"Static" && !(GetWindowLongW(child, GWL_STYLE) & SS_ICON))
+            message += textOf(child);
+    return "ok " + utf8(textOf(*box)) + "|" + utf8(message);
+}
+
+std::string Driver::dismissMessageBox()
+{
+    const auto box = ownedMessageBox(calculator);
+    if (!box)
+        return "error no message box";
+    const auto button = childOfClass(*box, L"Button");
+    if (!button)
+        return "error the message box has no button";
+    clickButton(*button);
+    if (!poll<bool>([&]() -> std::optional<bool> {
+            return IsWindow(*box) ? std::nullopt : std::optional(true);
+        }))
+        return "error the message box stayed";
+    return "ok";
+}
+
+std::string Driver::programPath()
+{
+    DWORD processId = 0;
+    GetWindowThreadProcessId(calculator, &processId);
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (!process)
+        return "error the window's process cannot be opened";
+    wchar_t path[4096] = {};
+    DWORD size = 4096;
+    const BOOL named = QueryFullProcessImageNameW(process, 0, path, &size);
+    CloseHandle(process);
+    return named ? "ok " + utf8(path) : "error the window's process has no name";
+}
+
+// The frame's close button is where the window itself says it is: the stretch of its title bar
+// that it hit-tests as HTCLOSE. The click goes to the middle of it, where a person aims.
+std::string Driver::closeFromFrame()
+{
+    TITLEBARINFO bar = {};
+    bar.cbSize = sizeof bar;
+    if (!GetTitleBarInfo(calculator, &bar) || IsRectEmpty(&bar.rcTitleBar))
+        return "error the window has no title bar";
+    const int y = (bar.rcTitleBar.top + bar.rcTitleBar.bottom) / 2;
+    const auto onCloseButton = [&](int x) {
+        DWORD_PTR hit = HTNOWHERE;
+        SendMessageTimeoutW(calculator, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG,
+                            timeoutMs, &hit);
+        return hit == HTCLOSE;
+    };
+    int right = bar.rcTitleBar.right - 1;
+    while (right >= bar.rcTitleBar.left && !onCloseButton(right))
+        --right;
+    if (right < bar.rcTitleBar.left)
+        return "error the frame has no close button";
+    int left = right;
+    while (left > bar.rcTitleBar.left && onCloseButton(left - 1))
+        --left;
+    clickAt({(left + right) / 2, y});
+    return "ok";
+}
+
+std::string Driver::run(const std::string &command, const std::string &argument)
+{
+    if (command == "window")
+        return findWindow();
+    if (!calculator)
+        return "error no window found yet";
+    if (command == "gone")
+        return poll<bool>([&]() -> std::optional<bool> {
+            return IsWindow(calculator) ? std::nullopt : std::optional(true);
+        })
+            ? "ok"
+            : "error the window is still there";
+    if (!IsWindow(calculator))
+        return "error the window is gone";
+    if (command == "entry" || command == "total") {
+        const auto control = childOfClass(calculator, command == "entry" ? L"Edit" : L"Static");
+        return control ? "ok " + utf8(textOf(*control)) : "error no " + command;
+    }
+    if (command == "click") {
+        const auto button = childOfClass(calculator, L"Button", wide(argument));
+        if (!button)
+            return "error no key \"" + argument + "\"";
+        return clickButton(*button) ? "ok" : "error the key did not take the click";
+    }
+    if (command == "type")
+        return typeText(wide(argument));
+    if (command == "key")
+        return pressKey(argument);
+    if (command == "focus") {
+        const HWND focus = focusOf(calculator);
+        return focus ? "ok " + utf8(classOf(focus)) + ":" + utf8(textOf(focus)) : "ok none";
+    }
+    if (command == "message")
+        return readMessageBox();
+    if (command == "dismiss")
+        return dismissMessageBox();
+    if (command == "program")
+        return programPath();
+    if (command == "close")
+        return closeFromFrame();
+    return "error unknown command " + command;
+}
+
+} // namespace
+
+int main()
+{
+    // Clicks land where the cursor is put, in the screen's pixels, whatever the scale.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    // Answers are UTF-8 lines ending in "\n" alone, as the test on the other side reads them.
+    _setmode(_fileno(stdout), _O_BINARY);
+    Driver driver;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::size_t space = line.find(' ');
+        const std::string command = line.substr(0, space);
+        const std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
+        std::cout << driver.run(command, argument) << std::endl;
+    }
+    return 0;
+}
