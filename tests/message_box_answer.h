@@ -8,12 +8,14 @@
 #include <functional>
 
 // Answers the next message box from inside its modal loop and remembers what it said; a test
-// that waits for one which never comes, or gets one it did not expect, would otherwise hang.
+// that waits for one which never comes would otherwise hang. While one exists, a message box is
+// expected (see UnexpectedMessageBoxes).
 class MessageBoxAnswer
 {
 public:
     MessageBoxAnswer()
     {
+        ++expecting;
         poll.setInterval(10);
         QObject::connect(&poll, &QTimer::timeout, [this] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -32,6 +34,11 @@ public:
         });
         poll.start();
     }
+    ~MessageBoxAnswer() { --expecting; }
+    MessageBoxAnswer(const MessageBoxAnswer &) = delete;
+    MessageBoxAnswer &operator=(const MessageBoxAnswer &) = delete;
+
+    static inline int expecting = 0;
 
     QString title;
     QString text;

@@ -2,9 +2,12 @@
 #include "calculator_project.h"
 #include "form_host_access.h"
 #include "message_box_answer.h"
+#include "widget_fixture.h"
 
 #include <QApplication>
 #include <QTest>
+
+#include <memory>
 
 using addcalc::runtime::FormHost;
 using addcalc::window::calculatorProject;
@@ -16,8 +19,23 @@ class TestDecimalSeparator : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
     void germanSettingsReadAndWriteAComma();
+
+private:
+    std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
 };
+
+void TestDecimalSeparator::init()
+{
+    unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
+}
+
+void TestDecimalSeparator::cleanup()
+{
+    QVERIFY2(unexpectedBoxes->words.isEmpty(), qPrintable(unexpectedBoxes->failure()));
+}
 
 void TestDecimalSeparator::germanSettingsReadAndWriteAComma()
 {
@@ -43,6 +61,7 @@ void TestDecimalSeparator::germanSettingsReadAndWriteAComma()
 
 int main(int argc, char **argv)
 {
+    useOffscreenPlatformUnlessSet();
     qputenv("LC_ALL", "de_DE.UTF-8");
     QApplication application(argc, argv);
     TestDecimalSeparator test;

@@ -2,6 +2,7 @@
 #include "calculator_project.h"
 #include "form_host_access.h"
 #include "message_box_answer.h"
+#include "widget_fixture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -43,15 +44,33 @@ class TestErrorReport : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { useOffscreenPlatformUnlessSet(); }
+
 private slots:
+    void init();
+    void cleanup();
+
     void failingKeyIsReportedAndChangesNothing_data();
     void failingKeyIsReportedAndChangesNothing();
     void keysDoNothingWhileTheReportIsOpen_data();
     void keysDoNothingWhileTheReportIsOpen();
     void unknownErrorIsReportedAndEndsTheProgram();
-    void closingFromTheFrameEndsLikeOff_data();
-    void closingFromTheFrameEndsLikeOff();
+    void closingFromTheFrameEndsTheProgram();
+
+private:
+    std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
 };
+
+void TestErrorReport::init()
+{
+    unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
+}
+
+void TestErrorReport::cleanup()
+{
+    QVERIFY2(unexpectedBoxes->words.isEmpty(), qPrintable(unexpectedBoxes->failure()));
+}
 
 void TestErrorReport::failingKeyIsReportedAndChangesNothing_data()
 {
@@ -59,21 +78,13 @@ void TestErrorReport::failingKeyIsReportedAndChangesNothing_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("words");
 
-    QTest::newRow("letters, plus") << "abc"
-                                   << "cmdAdd"
-                                   << "Type mismatch";
-    QTest::newRow("empty, digit") << ""
-                                  << "cmd3"
-                                  << "Type mismatch";
-    QTest::newRow("out of range, 0") << "1e400"
-                                     << "cmd0"
-                                     << "Overflow";
-    QTest::newRow("digit past the largest double") << "1.7e308"
-                                                   << "cmd9"
-                                                   << "Overflow";
-    QTest::newRow("sum past the largest double") << "1.79e308"
-                                                 << "cmdAdd"
-                                                 << "Overflow";
+    // clang-format off
+    QTest::newRow("letters, plus")                 << "abc"      << "cmdAdd" << "Type mismatch";
+    QTest::newRow("empty, digit")                  << ""         << "cmd3"   << "Type mismatch";
+    QTest::newRow("out of range, 0")               << "1e400"    << "cmd0"   << "Overflow";
+    QTest::newRow("digit past the largest double") << "1.7e308"  << "cmd9"   << "Overflow";
+    QTest::newRow("sum past the largest double")   << "1.79e308" << "cmdAdd" << "Overflow";
+    // clang-format on
 }
 
 void TestErrorReport::failingKeyIsReportedAndChangesNothing()
@@ -113,9 +124,11 @@ void TestErrorReport::failingKeyIsReportedAndChangesNothing()
 void TestErrorReport::keysDoNothingWhileTheReportIsOpen_data()
 {
     QTest::addColumn<QString>("how");
+    // clang-format off
     QTest::newRow("screen reader's press action") << "accessible press";
-    QTest::newRow("click()") << "click";
-    QTest::newRow("animateClick()") << "animated click";
+    QTest::newRow("click()")                      << "click";
+    QTest::newRow("animateClick()")               << "animated click";
+    // clang-format on
 }
 
 void TestErrorReport::keysDoNothingWhileTheReportIsOpen()
@@ -187,27 +200,15 @@ void TestErrorReport::unknownErrorIsReportedAndEndsTheProgram()
     QCOMPARE(status, EXIT_FAILURE);
 }
 
-void TestErrorReport::closingFromTheFrameEndsLikeOff_data()
+// As "Off" does (tst_keys, tst_end_to_end): the event loop ends with status 0.
+void TestErrorReport::closingFromTheFrameEndsTheProgram()
 {
-    QTest::addColumn<bool>("fromFrame");
-    QTest::newRow("Off") << false;
-    QTest::newRow("frame") << true;
-}
-
-void TestErrorReport::closingFromTheFrameEndsLikeOff()
-{
-    QFETCH(bool, fromFrame);
     FormHost host(calculatorProject());
     host.load();
     FormHostAccess ui{host};
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
 
-    QTimer::singleShot(0, [&] {
-        if (fromFrame)
-            ui.window().close();
-        else
-            ui.click({"cmdOff"});
-    });
+    QTimer::singleShot(0, [&] { ui.window().close(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(-1); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!ui.window().isVisible());

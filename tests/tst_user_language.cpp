@@ -3,6 +3,7 @@
 #include "form_host_access.h"
 #include "message_box_answer.h"
 #include "user_language.h"
+#include "widget_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +44,7 @@ class TestUserLanguage : public QObject
 
 private slots:
     void init();
+    void cleanup();
     void errorMessageSpeaksTheLanguage_data();
     void errorMessageSpeaksTheLanguage();
     void entryMenuSpeaksTheLanguage();
@@ -50,6 +52,7 @@ private slots:
 
 private:
     LanguageWords words;
+    std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
     std::unique_ptr<FormHost> host;
 };
 
@@ -58,8 +61,15 @@ void TestUserLanguage::init()
     const QString language = QLocale::system().name().section('_', 0, 0);
     QVERIFY2(expected.contains(language), qPrintable("no words to expect for " + language));
     words = expected.value(language);
+    unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
     host = std::make_unique<FormHost>(calculatorProject());
     host->load();
+}
+
+void TestUserLanguage::cleanup()
+{
+    host.reset();
+    QVERIFY2(unexpectedBoxes->words.isEmpty(), qPrintable(unexpectedBoxes->failure()));
 }
 
 void TestUserLanguage::errorMessageSpeaksTheLanguage_data()
@@ -112,6 +122,7 @@ void TestUserLanguage::designedWordsStayAsTheyAre()
 
 int main(int argc, char **argv)
 {
+    useOffscreenPlatformUnlessSet();
     QApplication application(argc, argv);
     UserLanguage language;
     language.install();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calculator_project.h"
 #include "form_host_access.h"
+#include "widget_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,6 +15,9 @@ using addcalc::window::calculatorProject;
 class TestWindow : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { useOffscreenPlatformUnlessSet(); }
 
 private slots:
     void init();
@@ -33,15 +37,16 @@ private slots:
     void screenReadersFindEveryControl();
     void longTotalIsShownWhole_data();
     void longTotalIsShownWhole();
-    void offUnloadsTheWindow();
 
 private:
+    std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
     std::unique_ptr<FormHost> host;
     FormHostAccess ui() { return {*host}; }
 };
 
 void TestWindow::init()
 {
+    unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
     host = std::make_unique<FormHost>(calculatorProject());
     host->load();
     QVERIFY(QTest::qWaitForWindowExposed(&ui().window()));
@@ -50,6 +55,7 @@ void TestWindow::init()
 void TestWindow::cleanup()
 {
     host.reset();
+    QVERIFY2(unexpectedBoxes->words.isEmpty(), qPrintable(unexpectedBoxes->failure()));
 }
 
 void TestWindow::windowHasItsCaptionAndClientSize()
@@ -71,54 +77,24 @@ void TestWindow::controlsStandWhereTheDesignPutsThem_data()
 
     // Pixels at 15 twips each. Digit keys are 13.5 pt bold, "+" 13.5 pt regular, the rest take
     // the window's 8.25 pt.
-    QTest::newRow("CE") << "cmdCE"
-                        << "QPushButton"
-                        << "CE" << QRect(128, 96, 41, 20) << 8.25 << false;
-    QTest::newRow("+") << "cmdAdd"
-                       << "QPushButton"
-                       << "+" << QRect(88, 215, 81, 33) << 13.5 << false;
-    QTest::newRow("0") << "cmd0"
-                       << "QPushButton"
-                       << "0" << QRect(48, 215, 41, 33) << 13.5 << true;
-    QTest::newRow("9") << "cmd9"
-                       << "QPushButton"
-                       << "9" << QRect(128, 116, 41, 33) << 13.5 << true;
-    QTest::newRow("8") << "cmd8"
-                       << "QPushButton"
-                       << "8" << QRect(88, 116, 41, 33) << 13.5 << true;
-    QTest::newRow("7") << "cmd7"
-                       << "QPushButton"
-                       << "7" << QRect(48, 116, 41, 33) << 13.5 << true;
-    QTest::newRow("6") << "cmd6"
-                       << "QPushButton"
-                       << "6" << QRect(128, 149, 41, 33) << 13.5 << true;
-    QTest::newRow("5") << "cmd5"
-                       << "QPushButton"
-                       << "5" << QRect(88, 149, 41, 33) << 13.5 << true;
-    QTest::newRow("4") << "cmd4"
-                       << "QPushButton"
-                       << "4" << QRect(48, 149, 41, 33) << 13.5 << true;
-    QTest::newRow("3") << "cmd3"
-                       << "QPushButton"
-                       << "3" << QRect(128, 182, 41, 33) << 13.5 << true;
-    QTest::newRow("2") << "cmd2"
-                       << "QPushButton"
-                       << "2" << QRect(88, 182, 41, 33) << 13.5 << true;
-    QTest::newRow("1") << "cmd1"
-                       << "QPushButton"
-                       << "1" << QRect(48, 182, 41, 33) << 13.5 << true;
-    QTest::newRow("CC") << "cmdCC"
-                        << "QPushButton"
-                        << "CC" << QRect(88, 96, 41, 20) << 8.25 << false;
-    QTest::newRow("Off") << "cmdOff"
-                         << "QPushButton"
-                         << "Off" << QRect(48, 96, 41, 20) << 8.25 << false;
-    QTest::newRow("entry") << "txtNumbers"
-                           << "QLineEdit"
-                           << "" << QRect(48, 15, 121, 23) << 8.25 << false;
-    QTest::newRow("total") << "lblTotal"
-                           << "QLabel"
-                           << "" << QRect(80, 48, 90, 20) << 8.25 << false;
+    // clang-format off
+    QTest::newRow("CE")    << "cmdCE"      << "QPushButton" << "CE"  << QRect(128, 96, 41, 20)  << 8.25 << false;
+    QTest::newRow("+")     << "cmdAdd"     << "QPushButton" << "+"   << QRect(88, 215, 81, 33)  << 13.5 << false;
+    QTest::newRow("0")     << "cmd0"       << "QPushButton" << "0"   << QRect(48, 215, 41, 33)  << 13.5 << true;
+    QTest::newRow("9")     << "cmd9"       << "QPushButton" << "9"   << QRect(128, 116, 41, 33) << 13.5 << true;
+    QTest::newRow("8")     << "cmd8"       << "QPushButton" << "8"   << QRect(88, 116, 41, 33)  << 13.5 << true;
+    QTest::newRow("7")     << "cmd7"       << "QPushButton" << "7"   << QRect(48, 116, 41, 33)  << 13.5 << true;
+    QTest::newRow("6")     << "cmd6"       << "QPushButton" << "6"   << QRect(128, 149, 41, 33) << 13.5 << true;
+    QTest::newRow("5")     << "cmd5"       << "QPushButton" << "5"   << QRect(88, 149, 41, 33)  << 13.5 << true;
+    QTest::newRow("4")     << "cmd4"       << "QPushButton" << "4"   << QRect(48, 149, 41, 33)  << 13.5 << true;
+    QTest::newRow("3")     << "cmd3"       << "QPushButton" << "3"   << QRect(128, 182, 41, 33) << 13.5 << true;
+    QTest::newRow("2")     << "cmd2"       << "QPushButton" << "2"   << QRect(88, 182, 41, 33)  << 13.5 << true;
+    QTest::newRow("1")     << "cmd1"       << "QPushButton" << "1"   << QRect(48, 182, 41, 33)  << 13.5 << true;
+    QTest::newRow("CC")    << "cmdCC"      << "QPushButton" << "CC"  << QRect(88, 96, 41, 20)   << 8.25 << false;
+    QTest::newRow("Off")   << "cmdOff"     << "QPushButton" << "Off" << QRect(48, 96, 41, 20)   << 8.25 << false;
+    QTest::newRow("entry") << "txtNumbers" << "QLineEdit"   << ""    << QRect(48, 15, 121, 23)  << 8.25 << false;
+    QTest::newRow("total") << "lblTotal"   << "QLabel"      << ""    << QRect(80, 48, 90, 20)   << 8.25 << false;
+    // clang-format on
 }
 
 void TestWindow::controlsStandWhereTheDesignPutsThem()
@@ -193,22 +169,14 @@ void TestWindow::clicksRunTheProcedures_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("total");
 
-    QTest::newRow("12 then 7") << QStringList{"cmd1", "cmd2", "cmd7"} << "127"
-                               << "Total: 0";
-    QTest::newRow("127 added") << QStringList{"cmd1", "cmd2", "cmd7", "cmdAdd"} << "0"
-                               << "Total: 127";
-    QTest::newRow("123 + 45 +") << QStringList{"cmd1", "cmd2", "cmd3",  "cmdAdd",
-                                               "cmd4", "cmd5", "cmdAdd"}
-                                << "0"
-                                << "Total: 168";
-    QTest::newRow("every digit") << QStringList{"cmd9", "cmd8", "cmd7", "cmd6", "cmd5",
-                                                "cmd4", "cmd3", "cmd2", "cmd1", "cmd0"}
-                                 << "9876543210"
-                                 << "Total: 0";
-    QTest::newRow("CC keeps the total") << QStringList{"cmd5", "cmdAdd", "cmd7", "cmdCC"} << "0"
-                                        << "Total: 5";
-    QTest::newRow("CE clears both") << QStringList{"cmd5", "cmdAdd", "cmd7", "cmdCE"} << "0"
-                                    << "Total: 0";
+    // clang-format off
+    QTest::newRow("12 then 7")          << QStringList{"cmd1", "cmd2", "cmd7"}                                                         << "127"        << "Total: 0";
+    QTest::newRow("127 added")          << QStringList{"cmd1", "cmd2", "cmd7", "cmdAdd"}                                               << "0"          << "Total: 127";
+    QTest::newRow("123 + 45 +")         << QStringList{"cmd1", "cmd2", "cmd3", "cmdAdd", "cmd4", "cmd5", "cmdAdd"}                     << "0"          << "Total: 168";
+    QTest::newRow("every digit")        << QStringList{"cmd9", "cmd8", "cmd7", "cmd6", "cmd5", "cmd4", "cmd3", "cmd2", "cmd1", "cmd0"} << "9876543210" << "Total: 0";
+    QTest::newRow("CC keeps the total") << QStringList{"cmd5", "cmdAdd", "cmd7", "cmdCC"}                                              << "0"          << "Total: 5";
+    QTest::newRow("CE clears both")     << QStringList{"cmd5", "cmdAdd", "cmd7", "cmdCE"}                                              << "0"          << "Total: 0";
+    // clang-format on
 }
 
 void TestWindow::clicksRunTheProcedures()
@@ -271,10 +239,10 @@ void TestWindow::longTotalIsShownWhole_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("fifteen digits, negative") << "-123456789012345"
-                                              << "Total: -123456789012345";
-    QTest::newRow("longest there is") << "-1.7976931348623e308"
-                                      << "Total: -1.7976931348623E+308";
+    // clang-format off
+    QTest::newRow("fifteen digits, negative") << "-123456789012345"     << "Total: -123456789012345";
+    QTest::newRow("longest there is")         << "-1.7976931348623e308" << "Total: -1.7976931348623E+308";
+    // clang-format on
 }
 
 void TestWindow::longTotalIsShownWhole()
@@ -294,12 +262,6 @@ void TestWindow::longTotalIsShownWhole()
 
     ui().click({"cmdCE"});
     QCOMPARE(total->geometry(), designed);
-}
-
-void TestWindow::offUnloadsTheWindow()
-{
-    ui().click({"cmdOff"});
-    QVERIFY(!ui().window().isVisible());
 }
 
 QTEST_MAIN(TestWindow)
