@@ -3,10 +3,12 @@
 # run every test, and under CI (CI=true) the whole suite again with the sanitizers. make windows:
 # cross-build the 32- and 64-bit Windows programs, each with its MSI installer and portable .zip,
 # into build-windows-x86/ and build-windows-x64/.
-# make package: build the Debian package into build/. make bench, bench-click, bench-startup:
-# build the benchmarks into build-bench/ and run them. Extra CMake options go in CMAKE_ARGS.
+# make package: build the Debian package into build-package/; make package-check: build it twice
+# from clean checkouts and check it as a distribution would. make bench, bench-click,
+# bench-startup: build the benchmarks into build-bench/ and run them. Extra CMake options go in
+# CMAKE_ARGS.
 
-.PHONY: run test build windows sanitize package bench bench-click bench-startup
+.PHONY: run test build windows sanitize package package-check bench bench-click bench-startup
 
 run:
 	@bash scripts/install-deps.sh run
@@ -40,8 +42,12 @@ sanitize:
 
 package:
 	@bash scripts/install-deps.sh package
-	cmake --preset release -DBUILD_TESTING=OFF $(CMAKE_ARGS)
-	cmake --build --preset release --target package
+	@CMAKE_ARGS="$(CMAKE_ARGS)" bash scripts/build-package.sh
+
+# Two clean builds of the last commit, compared byte for byte, then lintian and hardening-check.
+package-check:
+	@bash scripts/install-deps.sh package
+	bash tests/package_check_test.sh
 
 bench:
 	@bash scripts/install-deps.sh test

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Debian package as a user meets it: apt installs it, the installed program opens its window
+# The Debian package as a user meets it: apt installs it with its manual page and its icons at
+# every size, the program answers --version, the installed program opens its window
 # under Xvfb with the icon and the window class its launcher entry names, "Off" ends it with
 # status 0, and apt removes the package again. Needs root, or sudo.
 set -euo pipefail
@@ -16,7 +17,7 @@ fail() {
 }
 
 remove_package() {
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y -qq addition-calculator
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 remove -y -qq addition-calculator
 }
 
 # Runs inside Xvfb: starts the installed program, looks at its window and presses "Off".
@@ -47,16 +48,21 @@ run_installed_program() {
 }
 
 make package
-package=$(ls -t build/addition-calculator_*.deb | head -1)
+package=$(ls -t build-package/addition-calculator_*.deb | head -1)
 dpkg-deb -f "$package" Depends | grep -q libqt6widgets6 ||
     fail "$package does not depend on the Qt libraries the program links"
 
 trap 'remove_package >/dev/null 2>&1 || true' EXIT
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "./$package"
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq "./$package"
 for file in /usr/bin/addition-calculator "/usr/share/applications/$app_id.desktop" \
-    "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" "/usr/share/metainfo/$app_id.metainfo.xml"; do
+    "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" "/usr/share/metainfo/$app_id.metainfo.xml" \
+    /usr/share/doc/addition-calculator/{copyright,changelog.gz} \
+    /usr/share/icons/hicolor/{16,22,24,32,48,64,128,256}x*/apps/$app_id.png; do
     [[ -f $file ]] || fail "the package did not install $file"
 done
+man -P cat addition-calculator 2>/dev/null | grep -q '^SYNOPSIS' || fail "man addition-calculator finds no page"
+[[ $(env -u DISPLAY -u WAYLAND_DISPLAY addition-calculator --version) == "addition-calculator $(dpkg-deb -f "$package" Version)" ]] ||
+    fail "addition-calculator --version does not give the package's version"
 
 # xvfb-run is a POSIX shell script that drops exported functions, so they go in as text.
 xvfb-run -a -s "-screen 0 1024x768x24" \

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the Debian package into build-package/ from the program alone, with the distribution's
+# hardening flags, and reproducibly: every date in it is the last commit's (SOURCE_DATE_EPOCH),
+# and the same sources give the same bytes wherever they are built. Prints the .deb's path.
+# Extra CMake options (PACKAGE_CONTACT, PROJECT_HOMEPAGE, SCREENSHOT_URL) go in CMAKE_ARGS.
+#
+# dpkg-deb packs a staging install rather than CPack: it clamps the archive's timestamps to
+# SOURCE_DATE_EPOCH, and every control field and file is ours to write, lintian's way.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$PWD
+build=$source_dir/build-package
+
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# The paths of this tree stay out of the binary, so another checkout builds the same bytes.
+prefix_map="-ffile-prefix-map=$source_dir=. -ffile-prefix-map=$build=."
+CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) $prefix_map"
+# Debian 12's dpkg leaves out stack clash protection, which its successor turns on for amd64.
+if [[ $(dpkg --print-architecture) == amd64 ]]; then
+    CXXFLAGS+=" -fstack-clash-protection"
+fi
+LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
+export CXXFLAGS LDFLAGS
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCMAKE_INSTALL_PREFIX=/usr ${CMAKE_ARGS:-} >/dev/null
+cmake --build "$build" -j2 >/dev/null
+
+staging=$build/staging
+rm -rf "$staging"
+DESTDIR=$staging cmake --install "$build" >/dev/null
+
+# Stripped as Debian's own tools strip, and every file compressible compressed without a
+# timestamp; ownership is root's (dpkg-deb --root-owner-group) and modes are the usual ones.
+strip --remove-section=.comment --remove-section=.note --strip-unneeded "$staging/usr/bin/addition-calculator"
+doc=$staging/usr/share/doc/addition-calculator
+gzip -9n -c "$build/debian/changelog" >"$doc/changelog.gz"
+gzip -9n "$staging/usr/share/man/man1/addition-calculator.1"
+find "$staging" -type d -exec chmod 0755 {} +
+find "$staging" -type f -exec chmod 0644 {} +
+chmod 0755 "$staging/usr/bin/addition-calculator"
+
+mkdir -p "$staging/DEBIAN"
+control=$staging/DEBIAN/control
+grep -q '^Maintainer: .*<.*@.*>$' "$build/debian/control" || {
+    echo "The package needs a maintainer: pass CMAKE_ARGS=-DPACKAGE_CONTACT='Name <address>'" >&2
+    exit 1
+}
+# dpkg-shlibdeps reads the package's name from a control file in a debian/ folder beside it.
+work=$build/shlibdeps
+mkdir -p "$work/debian"
+printf 'Source: addition-calculator\n\nPackage: addition-calculator\nArchitecture: any\n' \
+    >"$work/debian/control"
+depends=$(cd "$work" && dpkg-shlibdeps -O "$staging/usr/bin/addition-calculator" |
+    sed -n 's/^shlibs:Depends=//p')
+{
+    sed '/^Description:/,$d' "$build/debian/control"
+    echo "Architecture: $(dpkg --print-architecture)"
+    echo "Installed-Size: $(du -sk --apparent-size "$staging/usr" | cut -f1)"
+    echo "Depends: $depends"
+    sed -n '/^Description:/,$p' "$build/debian/control"
+} >"$control"
+(cd "$staging" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum) \
+    >"$staging/DEBIAN/md5sums"
+chmod 0644 "$control" "$staging/DEBIAN/md5sums"
+
+version=$(sed -n 's/^Version: //p' "$control")
+package=$build/addition-calculator_${version}_$(dpkg --print-architecture).deb
+dpkg-deb --root-owner-group -Zxz --build "$staging" "$package" >/dev/null
+echo "$package"
