@@ -10,8 +10,6 @@ namespace addcalc::runtime {
 // A window's design as plain data, in twips (1/1440 inch), the way a form file describes it.
 // The runtime builds the window from it once; nothing moves or restyles a control afterwards.
 
-inline constexpr int twipsPerPixel = 15;
-
 enum class ControlKind { Button, TextBox, Label };
 
 struct FontDesign

@@ -19,9 +19,12 @@ namespace addcalc::runtime {
 
 namespace {
 
-int pixels(int twips)
+// Twips are a length on the screen, 1/1440 inch. With Qt's high-DPI scaling on, a pixel here is
+// 1/96 inch and Qt scales what is drawn; with it off, fonts grow with the screen's logical DPI, and
+// the places must grow with them or text outgrows its control.
+int pixels(int twips, int dotsPerInch)
 {
-    return twips / twipsPerPixel;
+    return qRound(twips * dotsPerInch / 1440.0);
 }
 
 QFont qtFont(const FontDesign &design)
@@ -64,7 +67,10 @@ QtRuntime::QtRuntime(const FormDesign &design) :
 {
     windowWidget->setObjectName(qtText(design.name));
     windowWidget->setWindowTitle(qtText(design.caption));
-    windowWidget->setFixedSize(pixels(design.clientWidth), pixels(design.clientHeight));
+    const int dpiX = windowWidget->logicalDpiX();
+    const int dpiY = windowWidget->logicalDpiY();
+    clientWidth = pixels(design.clientWidth, dpiX);
+    windowWidget->setFixedSize(clientWidth, pixels(design.clientHeight, dpiY));
     // The window's default font is the program's font too: a new QLineEdit lays out its text in
     // the application font before it takes its own, and a separate application font would load a
     // font face that nothing shows, before the first paint.
@@ -76,8 +82,8 @@ QtRuntime::QtRuntime(const FormDesign &design) :
     for (const ControlDesign &control : design.controls) {
         QWidget *widget = createControl(control, windowWidget.get());
         widget->setObjectName(qtText(control.name));
-        widget->setGeometry(pixels(control.left), pixels(control.top), pixels(control.width),
-                            pixels(control.height));
+        widget->setGeometry(pixels(control.left, dpiX), pixels(control.top, dpiY),
+                            pixels(control.width, dpiX), pixels(control.height, dpiY));
         if (control.font)
             widget->setFont(qtFont(*control.font));
         if (!control.accessibleName.empty())
@@ -116,14 +122,18 @@ void QtRuntime::setTotalCaption(std::string_view text)
     total->setText(qtText(text));
     // A right-aligned label cuts a caption wider than itself on the left, so a long total would
     // show as a different number with its sign and leading digits gone. Such a caption widens the
-    // label to the left and, if that is not enough, to the right, as far as the window allows; a
-    // caption that fits leaves it where the design put it.
-    const int needed = total->fontMetrics().horizontalAdvance(total->text());
+    // label to the left and then to the right; where even the window is too narrow, the window
+    // widens with it, since a number shown in part, smaller or wrapped would read as another
+    // number. A caption that fits puts label and window back as the design has them.
+    const QFontMetrics metrics = total->fontMetrics();
+    const int needed = std::max(metrics.horizontalAdvance(total->text()),
+                                metrics.boundingRect(total->text()).width());
     QRect place = totalPlace;
     if (needed > place.width()) {
         place.setLeft(std::max(0, place.right() + 1 - needed));
-        place.setRight(std::min(windowWidget->width() - 1, place.left() + needed - 1));
+        place.setWidth(needed);
     }
+    windowWidget->setFixedWidth(std::max(clientWidth, place.right() + 1));
     total->setGeometry(place);
 }
 

@@ -15,8 +15,8 @@ class QWidget;
 
 namespace addcalc::runtime {
 
-// The window on Qt Widgets, built from its design in one pass: twips become device-independent
-// pixels and Qt's high-DPI scaling takes it from there.
+// The window on Qt Widgets, built from its design in one pass: twips become pixels at the screen's
+// logical DPI, and Qt's high-DPI scaling, where it is on, takes it from there.
 class QtRuntime final : public FormsRuntime
 {
 public:
@@ -37,6 +37,7 @@ private:
     QLineEdit *entry = nullptr;
     QLabel *total = nullptr;
     QRect totalPlace;
+    int clientWidth = 0;
     QWidget *firstInTabOrder = nullptr;
     std::string separator;
 };
