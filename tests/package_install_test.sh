@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Debian package as a user meets it: apt installs it with its manual page and its icons at
-# every size, the program answers --version, the installed program opens its window
+# every size, the program answers --version and, under de_DE, --help in German, it opens its window
 # under Xvfb with the icon and the window class its launcher entry names, "Off" ends it with
 # status 0, and apt removes the package again. Needs root, or sudo.
 set -euo pipefail
@@ -63,6 +63,8 @@ done
 man -P cat addition-calculator 2>/dev/null | grep -q '^SYNOPSIS' || fail "man addition-calculator finds no page"
 [[ $(env -u DISPLAY -u WAYLAND_DISPLAY addition-calculator --version) == "addition-calculator $(dpkg-deb -f "$package" Version)" ]] ||
     fail "addition-calculator --version does not give the package's version"
+[[ $(LC_ALL=de_DE.UTF-8 addition-calculator --help | head -1) == "Aufruf: addition-calculator [Option]" ]] ||
+    fail "the installed program does not speak German under de_DE"
 
 # xvfb-run is a POSIX shell script that drops exported functions, so they go in as text.
 xvfb-run -a -s "-screen 0 1024x768x24" \
