@@ -17,25 +17,14 @@ namespace {
 
 // The standard options of QApplication and its platforms, which Qt takes from the command line
 // itself; each is accepted with one dash or two.
+// clang-format off
 constexpr const char *qtOptionsWithValue[] = {
-    "platform",
-    "platformpluginpath",
-    "platformtheme",
-    "plugin",
-    "qwindowgeometry",
-    "geometry",
-    "qwindowicon",
-    "icon",
-    "qwindowtitle",
-    "title",
-    "session",
-    "style",
-    "stylesheet",
-    "display",
-    "name",
-    "qmljsdebugger",
+    "platform", "platformpluginpath", "platformtheme", "plugin", "session",
+    "qwindowgeometry", "geometry", "qwindowicon", "icon", "qwindowtitle", "title",
+    "style", "stylesheet", "display", "name", "qmljsdebugger",
 };
 constexpr const char *qtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+// clang-format on
 
 const char *const helpText = QT_TRANSLATE_NOOP(
     "addcalc",
