@@ -5,10 +5,11 @@
 # into build-windows-x86/ and build-windows-x64/.
 # make package: build the Debian package into build-package/; make package-check: build it twice
 # from clean checkouts and check it as a distribution would. make bench, bench-click,
-# bench-startup: build the benchmarks into build-bench/ and run them. Extra CMake options go in
-# CMAKE_ARGS.
+# bench-startup: build the benchmarks into build-bench/ and run them; make bench-windows: the
+# Windows program's start-up under Wine. Extra CMake options go in CMAKE_ARGS.
 
-.PHONY: run test build windows sanitize package package-check bench bench-click bench-startup
+.PHONY: run test build windows sanitize package package-check bench bench-click bench-startup \
+	bench-windows
 
 run:
 	@bash scripts/install-deps.sh run
@@ -70,3 +71,13 @@ bench-click:
 	cmake --preset bench $(CMAKE_ARGS)
 	cmake --build --preset bench --target bench_click
 	./build-bench/bench/bench_click
+
+# The 64-bit Windows program's start-up under Wine against a bare Win32 window, and the DLLs each
+# loads (bench/WINDOWS.md).
+bench-windows:
+	@bash scripts/install-deps.sh test
+	cmake --preset windows-x64 -DBUILD_BENCHMARKS=ON $(CMAKE_ARGS)
+	cmake --build --preset windows-x64 --target addition-calculator bare-window
+	cmake --preset bench $(CMAKE_ARGS)
+	cmake --build --preset bench --target startup-probe
+	bash bench/windows/run.sh
