@@ -19,7 +19,7 @@ test=(
     clang libclang-rt-14-dev
     libbenchmark-dev libxdamage-dev valgrind
     g++-i686-linux-gnu qemu-user
-    wine64
+    wine64 fonts-wine
 )
 package=(
     dpkg-dev scdoc lintian devscripts man-db
