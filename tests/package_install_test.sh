@@ -20,8 +20,11 @@ remove_package() {
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 remove -y -qq addition-calculator
 }
 
-# Runs inside Xvfb: starts the installed program, looks at its window and presses "Off".
+# Runs inside Xvfb: starts the installed program, looks at its window and presses "Off", whose
+# middle it is given as "x y".
 run_installed_program() {
+    local off_x off_y
+    read -r off_x off_y <<<"$1"
     /usr/bin/addition-calculator &
     program_pid=$!
     trap 'kill -KILL $program_pid 2>/dev/null || true' EXIT
@@ -39,8 +42,7 @@ run_installed_program() {
     xprop -id "$window" -notype 32c _NET_WM_ICON | grep -q '^_NET_WM_ICON = 64, 64,' ||
         fail "the window carries no 64 px icon"
 
-    # The centre of "Off": 720..1335 by 1440..1740 twips, at 15 twips a pixel.
-    xdotool mousemove --window "$window" 68 106 click 1
+    xdotool mousemove --window "$window" "$off_x" "$off_y" click 1
     timeout 10 tail --pid="$program_pid" -f /dev/null || fail "\"Off\" did not end the program"
     local status=0
     wait "$program_pid" || status=$?
@@ -49,6 +51,7 @@ run_installed_program() {
 
 make package
 package=$(ls -t build-package/addition-calculator_*.deb | head -1)
+off_centre=$(build-package/window-places cmdOff)
 dpkg-deb -f "$package" Depends | grep -q libqt6widgets6 ||
     fail "$package does not depend on the Qt libraries the program links"
 
@@ -68,7 +71,7 @@ man -P cat addition-calculator 2>/dev/null | grep -q '^SYNOPSIS' || fail "man ad
 
 # xvfb-run is a POSIX shell script that drops exported functions, so they go in as text.
 xvfb-run -a -s "-screen 0 1024x768x24" \
-    bash -c "set -euo pipefail; $(declare -f fail run_installed_program); run_installed_program"
+    bash -c "set -euo pipefail; $(declare -f fail run_installed_program); run_installed_program '$off_centre'"
 
 remove_package
 [[ ! -e /usr/bin/addition-calculator ]] || fail "removing the package left the program behind"

@@ -2,6 +2,8 @@
 // The real executable in a real X server of its own (Xvfb, no window manager), driven by real X
 // input through xdotool. The entry is read back the way a user would get at it, through the
 // clipboard, never through the program's internals.
+#include "design.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
@@ -11,7 +13,7 @@
 #include <QTest>
 #include <QThread>
 
-#include <map>
+#include <algorithm>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -28,15 +30,25 @@ constexpr int windowTimeoutMs = 10000;
 constexpr int exitTimeoutMs = 5000;
 constexpr int pollIntervalMs = 50;
 
-// The window's places in device-independent pixels, which are the X server's pixels at 96 dpi.
-const std::map<QString, QRect> keyPlaces = {
-    {"Off", {48, 96, 41, 20}}, {"CC", {88, 96, 41, 20}}, {"CE", {128, 96, 41, 20}},
-    {"7", {48, 116, 41, 33}},  {"8", {88, 116, 41, 33}}, {"9", {128, 116, 41, 33}},
-    {"4", {48, 149, 41, 33}},  {"5", {88, 149, 41, 33}}, {"6", {128, 149, 41, 33}},
-    {"1", {48, 182, 41, 33}},  {"2", {88, 182, 41, 33}}, {"3", {128, 182, 41, 33}},
-    {"0", {48, 215, 41, 33}},  {"+", {88, 215, 81, 33}},
-};
-const QRect entryPlace{48, 15, 121, 23};
+using addcalc::runtime::ControlDesign;
+using addcalc::runtime::ControlKind;
+using addcalc::runtime::twipsToPixels;
+using addcalc::window::calculatorDesign;
+
+// The middle of the control of that kind with that caption, in the X server's pixels, which are
+// the design's pixels at 96 dpi and 100 %.
+QPoint centreOf(ControlKind kind, const QString &caption = {})
+{
+    const auto controls = calculatorDesign().controls;
+    const auto control = std::ranges::find_if(controls, [&](const ControlDesign &c) {
+        return c.kind == kind && (caption.isNull() || QString::fromUtf8(c.caption) == caption);
+    });
+    if (control == controls.end())
+        qFatal("no control captioned \"%s\" in the design", qPrintable(caption));
+    return QRect(twipsToPixels(control->left), twipsToPixels(control->top),
+                 twipsToPixels(control->width), twipsToPixels(control->height))
+        .center();
+}
 
 // A child must not outlive the test, even when the test itself is killed by a timeout.
 void dieWithParent()
@@ -234,7 +246,7 @@ QString TestEndToEnd::clickKeys(const QStringList &keys)
 {
     QStringList arguments;
     for (const QString &key : keys) {
-        const QPoint centre = keyPlaces.at(key).center();
+        const QPoint centre = centreOf(ControlKind::Button, key);
         arguments << "mousemove"
                   << "--window" << calculatorWindow << QString::number(centre.x())
                   << QString::number(centre.y()) << "click"
@@ -249,7 +261,7 @@ QString TestEndToEnd::clickKeys(const QStringList &keys)
 // read, for the caller to compare.
 QString TestEndToEnd::entryText(const QString &expected)
 {
-    const QPoint centre = entryPlace.center();
+    const QPoint centre = centreOf(ControlKind::TextBox);
     const QStringList copy{"mousemove",
                            "--window",
                            calculatorWindow,
@@ -295,8 +307,10 @@ void TestEndToEnd::windowOpensAtItsDesignedSize()
     const Outcome geometry = run("xdotool", {"getwindowgeometry", "--shell", calculatorWindow});
     QVERIFY2(geometry.succeeded, qPrintable(geometry.failure));
     const QStringList lines = QString::fromLatin1(geometry.output).split('\n');
-    QVERIFY2(lines.contains("WIDTH=217"), geometry.output.constData());
-    QVERIFY2(lines.contains("HEIGHT=267"), geometry.output.constData());
+    const int width = twipsToPixels(calculatorDesign().clientWidth);
+    const int height = twipsToPixels(calculatorDesign().clientHeight);
+    QVERIFY2(lines.contains("WIDTH=" + QString::number(width)), geometry.output.constData());
+    QVERIFY2(lines.contains("HEIGHT=" + QString::number(height)), geometry.output.constData());
 }
 
 void TestEndToEnd::keysReachTheEntry()

@@ -3,8 +3,11 @@
 // (QT_ENABLE_HIGHDPI_SCALING=0 with QT_FONT_DPI=120 and 192): fonts grow with the DPI, and every
 // text must still show whole, at the size its font asks for.
 #include "calculator_project.h"
+#include "design.h"
 #include "form_host_access.h"
 #include "qt_runtime.h"
+#include "qt_text.h"
+#include "widget_fixture.h"
 
 #include <QTest>
 
@@ -16,6 +19,8 @@ using addcalc::runtime::ControlKind;
 using addcalc::runtime::FormDesign;
 using addcalc::runtime::FormHost;
 using addcalc::runtime::QtRuntime;
+using addcalc::runtime::qtText;
+using addcalc::window::calculatorDesign;
 using addcalc::window::calculatorProject;
 
 namespace {
@@ -46,6 +51,9 @@ class TestLargeFonts : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { useOffscreenPlatformUnlessSet(); }
+
 private slots:
     void init();
     void cleanup();
@@ -56,12 +64,14 @@ private slots:
     void windowWidensWhereEvenItIsTooNarrow();
 
 private:
+    std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
     std::unique_ptr<FormHost> host;
     FormHostAccess ui() { return {*host}; }
 };
 
 void TestLargeFonts::init()
 {
+    unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
     host = std::make_unique<FormHost>(calculatorProject());
     host->load();
     QVERIFY(QTest::qWaitForWindowExposed(&ui().window()));
@@ -70,6 +80,7 @@ void TestLargeFonts::init()
 void TestLargeFonts::cleanup()
 {
     host.reset();
+    QVERIFY2(unexpectedBoxes->words.isEmpty(), qPrintable(unexpectedBoxes->failure()));
 }
 
 void TestLargeFonts::placesGrowWithTheFonts()
@@ -79,8 +90,16 @@ void TestLargeFonts::placesGrowWithTheFonts()
     QVERIFY2(dpi > 96, "QT_FONT_DPI must be set above 96");
     QCOMPARE(ui().window().logicalDpiX(), dpi);
 
-    // 3255 × 4005 twips, at 1440 twips to the inch.
-    QCOMPARE(ui().window().size(), QSize(qRound(3255 * dpi / 1440.0), qRound(4005 * dpi / 1440.0)));
+    // Twips are 1/1440 inch, whatever the screen; every control stands where the design puts it.
+    const FormDesign &design = calculatorDesign();
+    QCOMPARE(ui().window().size(),
+             QSize(qRound(design.clientWidth * dpi / 1440.0),
+                   qRound(design.clientHeight * dpi / 1440.0)));
+    for (const ControlDesign &control : design.controls) {
+        const QWidget *widget = ui().window().findChild<QWidget *>(qtText(control.name));
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), ui().designedPlace(control));
+    }
     for (QPushButton *key : ui().window().findChildren<QPushButton *>()) {
         const QRect caption = key->fontMetrics().boundingRect(key->text());
         QVERIFY2(caption.width() < key->width() && caption.height() <= key->height(),
@@ -113,7 +132,7 @@ void TestLargeFonts::longTotalIsShownWholeAndLegible()
     QCOMPARE(total->text(), caption);
     const QString fault = wholeAndLegible(*total);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QCOMPARE(total->font().pointSizeF(), 8.25);
+    QCOMPARE(total->font().pointSizeF(), calculatorDesign().font.pointSize);
 }
 
 // Where the caption is wider than the whole window, the window widens for as long as it is.

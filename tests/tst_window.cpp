@@ -1,16 +1,37 @@
 // SPDX-License-Identifier: MIT
 #include "calculator_project.h"
+#include "design.h"
 #include "form_host_access.h"
+#include "qt_text.h"
 #include "widget_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
+using addcalc::runtime::ControlDesign;
+using addcalc::runtime::ControlKind;
+using addcalc::runtime::FontDesign;
+using addcalc::runtime::FormDesign;
 using addcalc::runtime::FormHost;
+using addcalc::runtime::qtText;
+using addcalc::runtime::twipsToPixels;
+using addcalc::window::calculatorDesign;
 using addcalc::window::calculatorProject;
+
+namespace {
+
+const ControlDesign &control(std::string_view name)
+{
+    const auto controls = calculatorDesign().controls;
+    return *std::ranges::find(controls, name, &ControlDesign::name);
+}
+
+} // namespace
 
 class TestWindow : public QObject
 {
@@ -26,6 +47,7 @@ private slots:
     void windowHasItsCaptionAndClientSize();
     void controlsStandWhereTheDesignPutsThem_data();
     void controlsStandWhereTheDesignPutsThem();
+    void keysFormTheirRowsAndColumns();
     void entryIsUnlimitedAndRightAligned();
     void labelIsRightAlignedAndTakesNoFocus();
     void keysAreNeitherDefaultNorAccessKeys();
@@ -60,64 +82,81 @@ void TestWindow::cleanup()
 
 void TestWindow::windowHasItsCaptionAndClientSize()
 {
+    const FormDesign &design = calculatorDesign();
     QCOMPARE(ui().window().windowTitle(), "Addition Calculator");
-    QCOMPARE(ui().window().size(), QSize(217, 267));
+    QCOMPARE(ui().window().size(), ui().designedSize(design));
     QCOMPARE(ui().entry()->text(), "0");
     QCOMPARE(ui().total()->text(), "Total: 0");
 }
 
 void TestWindow::controlsStandWhereTheDesignPutsThem_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<double>("points");
-    QTest::addColumn<bool>("bold");
-
-    // Pixels at 15 twips each. Digit keys are 13.5 pt bold, "+" 13.5 pt regular, the rest take
-    // the window's 8.25 pt.
-    // clang-format off
-    QTest::newRow("CE")    << "cmdCE"      << "QPushButton" << "CE"  << QRect(128, 96, 41, 20)  << 8.25 << false;
-    QTest::newRow("+")     << "cmdAdd"     << "QPushButton" << "+"   << QRect(88, 215, 81, 33)  << 13.5 << false;
-    QTest::newRow("0")     << "cmd0"       << "QPushButton" << "0"   << QRect(48, 215, 41, 33)  << 13.5 << true;
-    QTest::newRow("9")     << "cmd9"       << "QPushButton" << "9"   << QRect(128, 116, 41, 33) << 13.5 << true;
-    QTest::newRow("8")     << "cmd8"       << "QPushButton" << "8"   << QRect(88, 116, 41, 33)  << 13.5 << true;
-    QTest::newRow("7")     << "cmd7"       << "QPushButton" << "7"   << QRect(48, 116, 41, 33)  << 13.5 << true;
-    QTest::newRow("6")     << "cmd6"       << "QPushButton" << "6"   << QRect(128, 149, 41, 33) << 13.5 << true;
-    QTest::newRow("5")     << "cmd5"       << "QPushButton" << "5"   << QRect(88, 149, 41, 33)  << 13.5 << true;
-    QTest::newRow("4")     << "cmd4"       << "QPushButton" << "4"   << QRect(48, 149, 41, 33)  << 13.5 << true;
-    QTest::newRow("3")     << "cmd3"       << "QPushButton" << "3"   << QRect(128, 182, 41, 33) << 13.5 << true;
-    QTest::newRow("2")     << "cmd2"       << "QPushButton" << "2"   << QRect(88, 182, 41, 33)  << 13.5 << true;
-    QTest::newRow("1")     << "cmd1"       << "QPushButton" << "1"   << QRect(48, 182, 41, 33)  << 13.5 << true;
-    QTest::newRow("CC")    << "cmdCC"      << "QPushButton" << "CC"  << QRect(88, 96, 41, 20)   << 8.25 << false;
-    QTest::newRow("Off")   << "cmdOff"     << "QPushButton" << "Off" << QRect(48, 96, 41, 20)   << 8.25 << false;
-    QTest::newRow("entry") << "txtNumbers" << "QLineEdit"   << ""    << QRect(48, 15, 121, 23)  << 8.25 << false;
-    QTest::newRow("total") << "lblTotal"   << "QLabel"      << ""    << QRect(80, 48, 90, 20)   << 8.25 << false;
-    // clang-format on
+    QTest::addColumn<int>("index");
+    const auto controls = calculatorDesign().controls;
+    for (size_t i = 0; i < controls.size(); ++i)
+        QTest::newRow(std::string(controls[i].name).c_str()) << static_cast<int>(i);
 }
 
+// In the window's pixels at the scale in force: tst_large_fonts runs this check with fonts set
+// for denser screens, and tst_end_to_end clicks at these places on a real X server.
 void TestWindow::controlsStandWhereTheDesignPutsThem()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, kind);
-    QFETCH(QString, caption);
-    QFETCH(QRect, place);
-    QFETCH(double, points);
-    QFETCH(bool, bold);
+    QFETCH(int, index);
+    const ControlDesign &design = calculatorDesign().controls[index];
 
-    const QWidget *control = ui().window().findChild<QWidget *>(name);
+    const QWidget *control = ui().window().findChild<QWidget *>(qtText(design.name));
     QVERIFY(control);
-    QCOMPARE(control->metaObject()->className(), kind);
-    QCOMPARE(control->geometry(), place);
-    if (auto *button = qobject_cast<const QPushButton *>(control))
-        QCOMPARE(button->text(), caption);
-    QCOMPARE(control->font().family(), "MS Sans Serif");
-    QCOMPARE(control->font().pointSizeF(), points);
-    QCOMPARE(control->font().weight(), bold ? QFont::Bold : QFont::Normal);
+    QCOMPARE(control->geometry(), ui().designedPlace(design));
+    switch (design.kind) {
+    case ControlKind::Button:
+        QVERIFY(qobject_cast<const QPushButton *>(control));
+        QCOMPARE(static_cast<const QPushButton *>(control)->text(), qtText(design.caption));
+        break;
+    case ControlKind::TextBox:
+        QVERIFY(qobject_cast<const QLineEdit *>(control));
+        break;
+    case ControlKind::Label:
+        QVERIFY(qobject_cast<const QLabel *>(control));
+        break;
+    }
+    const FontDesign font = design.font.value_or(calculatorDesign().font);
+    QCOMPARE(control->font().family(), qtText(font.family));
+    QCOMPARE(control->font().pointSizeF(), font.pointSize);
+    QCOMPARE(control->font().weight(), QFont::Weight(font.weight));
     QVERIFY(!control->font().italic());
     QVERIFY(!control->font().underline());
     QVERIFY(!control->font().strikeOut());
+}
+
+// What the layout is meant to be, in pixels, whatever the numbers in the design.
+void TestWindow::keysFormTheirRowsAndColumns()
+{
+    const auto place = [this](const char *name) { return ui().key(name)->geometry(); };
+    const QList<QStringList> rows{{"cmdOff", "cmdCC", "cmdCE"},
+                                  {"cmd7", "cmd8", "cmd9"},
+                                  {"cmd4", "cmd5", "cmd6"},
+                                  {"cmd1", "cmd2", "cmd3"},
+                                  {"cmd0", "cmdAdd"}};
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        // The first key row is 300 twips high, the digit rows 495, each right under the last.
+        const int height = twipsToPixels(row == 0 ? 300 : 495, ui().window().logicalDpiY());
+        const QRect first = place(qPrintable(rows[row].first()));
+        if (row > 0)
+            QCOMPARE(first.top(), place(qPrintable(rows[row - 1].first())).bottom() + 1);
+        for (qsizetype column = 0; column < rows[row].size(); ++column) {
+            const QRect key = place(qPrintable(rows[row][column]));
+            QCOMPARE(key.top(), first.top());
+            QCOMPARE(key.height(), height);
+            // Neighbouring keys overlap by one pixel, and the columns line up from row to row.
+            if (column > 0)
+                QCOMPARE(key.left(), place(qPrintable(rows[row][column - 1])).right());
+            if (row > 0 && column < rows[row - 1].size())
+                QCOMPARE(key.left(), place(qPrintable(rows[row - 1][column])).left());
+        }
+    }
+    // "+" beside "0" is as wide as two digit keys that overlap: the second and third columns.
+    QCOMPARE(place("cmdAdd").width(), 2 * place("cmd0").width() - 1);
+    QCOMPARE(place("cmdAdd").right(), place("cmd3").right());
 }
 
 void TestWindow::entryIsUnlimitedAndRightAligned()
@@ -249,7 +288,7 @@ void TestWindow::longTotalIsShownWhole()
 {
     QFETCH(QString, typed);
     QFETCH(QString, caption);
-    const QRect designed(80, 48, 90, 20);
+    const QRect designed = ui().designedPlace(control("lblTotal"));
 
     ui().entry()->setText(typed);
     ui().click({"cmdAdd"});

@@ -19,14 +19,6 @@ namespace addcalc::runtime {
 
 namespace {
 
-// Twips are a length on the screen, 1/1440 inch. With Qt's high-DPI scaling on, a pixel here is
-// 1/96 inch and Qt scales what is drawn; with it off, fonts grow with the screen's logical DPI, and
-// the places must grow with them or text outgrows its control.
-int pixels(int twips, int dotsPerInch)
-{
-    return qRound(twips * dotsPerInch / 1440.0);
-}
-
 QFont qtFont(const FontDesign &design)
 {
     QFont font(qtText(design.family));
@@ -67,10 +59,13 @@ QtRuntime::QtRuntime(const FormDesign &design) :
 {
     windowWidget->setObjectName(qtText(design.name));
     windowWidget->setWindowTitle(qtText(design.caption));
+    // With Qt's high-DPI scaling on, a pixel here is 1/96 inch and Qt scales what is drawn; with
+    // it off, fonts grow with the screen's logical DPI, and the places must grow with them or text
+    // outgrows its control.
     const int dpiX = windowWidget->logicalDpiX();
     const int dpiY = windowWidget->logicalDpiY();
-    clientWidth = pixels(design.clientWidth, dpiX);
-    windowWidget->setFixedSize(clientWidth, pixels(design.clientHeight, dpiY));
+    clientWidth = twipsToPixels(design.clientWidth, dpiX);
+    windowWidget->setFixedSize(clientWidth, twipsToPixels(design.clientHeight, dpiY));
     // The window's default font is the program's font too: a new QLineEdit lays out its text in
     // the application font before it takes its own, and a separate application font would load a
     // font face that nothing shows, before the first paint.
@@ -82,8 +77,9 @@ QtRuntime::QtRuntime(const FormDesign &design) :
     for (const ControlDesign &control : design.controls) {
         QWidget *widget = createControl(control, windowWidget.get());
         widget->setObjectName(qtText(control.name));
-        widget->setGeometry(pixels(control.left, dpiX), pixels(control.top, dpiY),
-                            pixels(control.width, dpiX), pixels(control.height, dpiY));
+        widget->setGeometry(twipsToPixels(control.left, dpiX), twipsToPixels(control.top, dpiY),
+                            twipsToPixels(control.width, dpiX),
+                            twipsToPixels(control.height, dpiY));
         if (control.font)
             widget->setFont(qtFont(*control.font));
         if (!control.accessibleName.empty())
