@@ -59,6 +59,7 @@ private slots:
     void screenReadersFindEveryControl();
     void longTotalIsShownWhole_data();
     void longTotalIsShownWhole();
+    void longEntryRestsWhileNothingHappens();
 
 private:
     std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
@@ -301,6 +302,48 @@ void TestWindow::longTotalIsShownWhole()
 
     ui().click({"cmdCE"});
     QCOMPARE(total->geometry(), designed);
+}
+
+namespace {
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// Each repaint of the entry lays out and measures its whole text, and a blinking cursor repaints
+// it twice a second: a long entry must not repaint while nothing happens. A short one blinks.
+void TestWindow::longEntryRestsWhileNothingHappens()
+{
+    QLineEdit *entry = ui().entry();
+    PaintCounter counter;
+    entry->installEventFilter(&counter);
+    entry->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&ui().window()));
+    const auto paintsWhileIdle = [&](const QString &text) {
+        counter.paints = 0;
+        entry->setText(text);
+        // The repaint for the new text first, so it is not counted as idle.
+        if (!QTest::qWaitFor([&] { return counter.paints > 0; }))
+            return -1;
+        counter.paints = 0;
+        QTest::qWait(1500);
+        return counter.paints;
+    };
+
+    QCOMPARE(paintsWhileIdle(QString(100'000, u'7')), 0);
+    QVERIFY(paintsWhileIdle("12") > 0);
 }
 
 QTEST_MAIN(TestWindow)

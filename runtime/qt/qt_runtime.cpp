@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <limits>
@@ -18,6 +19,39 @@
 namespace addcalc::runtime {
 
 namespace {
+
+// QLineEdit shapes and measures its whole text on every repaint, and a blinking cursor repaints it
+// twice a second, so a pasted text of megabytes kept a core busy while nothing happened. Past this
+// length, where a repaint starts to cost milliseconds, the cursor stays lit instead of blinking.
+constexpr qsizetype longestBlinkingEntry = 10'000;
+
+// Holds the cursor lit while the entry is long, and lets it blink again once the entry is short or
+// gone. The flash time is the application's; the entry is its only text cursor.
+class LongEntryCursor : public QObject
+{
+public:
+    explicit LongEntryCursor(QLineEdit *entry) : QObject(entry)
+    {
+        connect(entry, &QLineEdit::textChanged, this, &LongEntryCursor::follow);
+    }
+    ~LongEntryCursor() override { follow({}); }
+
+private:
+    void follow(const QString &text)
+    {
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const bool isLong = text.size() > longestBlinkingEntry;
+        if (isLong && savedFlashTime < 0) {
+            savedFlashTime = hints->cursorFlashTime();
+            hints->setCursorFlashTime(0);
+        } else if (!isLong && savedFlashTime >= 0) {
+            hints->setCursorFlashTime(savedFlashTime);
+            savedFlashTime = -1;
+        }
+    }
+
+    int savedFlashTime = -1;
+};
 
 QFont qtFont(const FontDesign &design)
 {
@@ -40,6 +74,7 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
         // QLineEdit caps its text at 32767 characters by default; this entry has no limit.
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        new LongEntryCursor(edit);
         return edit;
     }
     case ControlKind::Label: {
