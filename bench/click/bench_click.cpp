@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // What one mouse click on a key of the real window costs: the press and release on the
 // QPushButton, the procedure it runs, the text it changes, and the repaint that follows, up to the
-// point where the changed widgets have painted into the window's backing store.
+// point where the changed widgets have painted into the window's backing store. And what an entry
+// of megabytes costs while idle, for a key and for "CC".
 #include "calculator_project.h"
 #include "qt_form_host.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +16,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <functional>
 #include <memory>
+#include <string>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using addcalc::runtime::FormHost;
 
@@ -92,6 +101,65 @@ void clickAndRepaint(benchmark::State &state, Window *window, KeyCase key)
     }
 }
 
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double residentMegabytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(getpagesize()) / 1e6;
+}
+
+double secondsFor(const std::function<void()> &step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    QCoreApplication::processEvents();
+    return double(clock.nsecsElapsed()) / 1e9;
+}
+
+// A very long entry, pasted as a user would paste it: the same digit over and over, into the
+// focused entry. Then, as counters: the CPU it takes while nothing happens, the memory it holds,
+// how long a typed key and a click on "CC" take with their repaints, and the memory left after
+// "CC".
+void longEntry(benchmark::State &state, Window *window, int megabytes)
+{
+    constexpr int idleMs = 3000;
+    for (auto _ : state) {
+        setEntryUntimed(window, QString());
+        window->entry->setFocus();
+        QGuiApplication::clipboard()->setText(QString(megabytes * 1'000'000, u'7'));
+        state.counters["paste_s"] = secondsFor([window] { window->entry->paste(); });
+        QGuiApplication::clipboard()->clear();
+
+        const double cpuBefore = cpuSeconds();
+        QTest::qWait(idleMs);
+        state.counters["idle_cpu_%"] = 100 * (cpuSeconds() - cpuBefore) / (idleMs / 1000.0);
+        state.counters["rss_MB"] = residentMegabytes();
+
+        state.counters["key_s"]
+            = secondsFor([window] { QTest::keyClick(window->entry, Qt::Key_7); });
+        state.counters["CC_s"]
+            = secondsFor([window] { QTest::mouseClick(window->key("cmdCC"), Qt::LeftButton); });
+        QTest::qWait(1000);
+        state.counters["rss_after_CC_MB"] = residentMegabytes();
+        if (window->entry->text() != QStringLiteral("0"))
+            state.SkipWithError("\"CC\" did not clear the entry");
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -121,6 +189,12 @@ int main(int argc, char **argv)
                                  KeyCase{"cmdCC", false, false});
     benchmark::RegisterBenchmark("click_repaint/CE", clickAndRepaint, &calculator,
                                  KeyCase{"cmdCE", false, true, "45"});
+    for (int megabytes : {1, 2, 10}) {
+        const std::string name = "long_entry/" + std::to_string(megabytes) + " MB";
+        benchmark::RegisterBenchmark(name.c_str(), longEntry, &calculator, megabytes)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
