@@ -138,6 +138,8 @@ void TestWine::initTestCase()
 void TestWine::cleanup()
 {
     stop(calculator);
+    // So that the next test's window cannot be mistaken for this one's, still being torn down.
+    ask("gone");
     if (separatorChanged)
         QCOMPARE(setDecimalSeparator("."), QString());
 }
