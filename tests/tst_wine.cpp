@@ -149,9 +149,13 @@ void TestWine::cleanupTestCase()
     driver.closeWriteChannel();
     if (!driver.waitForFinished(exitTimeoutMs))
         stop(driver);
-    runWine({"wineboot", "--end-session", "--shutdown"});
-    QProcess::execute(wineserver, {"--kill"});
-    stop(wineServer);
+    // Ends every process of the prefix, Wine's own services included, and then the server.
+    QProcess kill;
+    kill.setProcessEnvironment(wineEnvironment());
+    kill.start(wineserver, {"--kill"});
+    kill.waitForFinished(exitTimeoutMs);
+    if (!wineServer.waitForFinished(exitTimeoutMs))
+        stop(wineServer);
     stop(xvfb);
 }
 
