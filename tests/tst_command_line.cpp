@@ -82,10 +82,11 @@ void TestCommandLine::qtOptionsOpenTheWindow_data()
 {
     QTest::addColumn<QStringList>("arguments");
 
-    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"};
-    QTest::newRow("--platform") << QStringList{"--platform", "offscreen"};
-    QTest::newRow("style, reverse, title") << QStringList{
-        "-platform", "offscreen", "-style", "Fusion", "-reverse", "-qwindowtitle", "Sums"};
+    // clang-format off
+    QTest::newRow("-platform")             << QStringList{"-platform", "offscreen"};
+    QTest::newRow("--platform")            << QStringList{"--platform", "offscreen"};
+    QTest::newRow("style, reverse, title") << QStringList{"-platform", "offscreen", "-style", "Fusion", "-reverse", "-qwindowtitle", "Sums"};
+    // clang-format on
 }
 
 // Qt takes its own options and the window opens; the program runs until it is told to end.

@@ -237,34 +237,20 @@ void TestWine::keySequences_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("total");
 
-    QTest::newRow("digits then +") << "." << clicks("1 2 3 +") << "0"
-                                   << "Total: 123";
-    QTest::newRow("a second number") << "." << clicks("1 2 3 + 4 5 +") << "0"
-                                     << "Total: 168";
-    QTest::newRow("digits shift in") << "." << clicks("4 5 6 9 8") << "45698"
-                                     << "Total: 0";
-    QTest::newRow("0 on 0") << "." << clicks("0 0") << "0"
-                            << "Total: 0";
-    QTest::newRow("0 on a typed zero writes nothing")
-        << "." << QStringList{"type 0.0", "click 0"} << "0.0"
-        << "Total: 0";
-    QTest::newRow("CC keeps the total") << "." << clicks("5 + 7 CC") << "0"
-                                        << "Total: 5";
-    QTest::newRow("CE clears it") << "." << clicks("5 + 7 CE") << "0"
-                                  << "Total: 0";
-    QTest::newRow("a typed fraction then a digit")
-        << "." << QStringList{"type 2.5", "click 4"} << "29"
-        << "Total: 0";
-    QTest::newRow("typed numbers added")
-        << "." << QStringList{"type 0.1", "click +", "type 0.2", "click +"} << "0"
-        << "Total: 0.3";
+    // clang-format off
+    QTest::newRow("digits then +")                        << "." << clicks("1 2 3 +")                                         << "0"     << "Total: 123";
+    QTest::newRow("a second number")                      << "." << clicks("1 2 3 + 4 5 +")                                   << "0"     << "Total: 168";
+    QTest::newRow("digits shift in")                      << "." << clicks("4 5 6 9 8")                                       << "45698" << "Total: 0";
+    QTest::newRow("0 on 0")                               << "." << clicks("0 0")                                             << "0"     << "Total: 0";
+    QTest::newRow("0 on a typed zero writes nothing")     << "." << QStringList{"type 0.0", "click 0"}                        << "0.0"   << "Total: 0";
+    QTest::newRow("CC keeps the total")                   << "." << clicks("5 + 7 CC")                                        << "0"     << "Total: 5";
+    QTest::newRow("CE clears it")                         << "." << clicks("5 + 7 CE")                                        << "0"     << "Total: 0";
+    QTest::newRow("a typed fraction then a digit")        << "." << QStringList{"type 2.5", "click 4"}                        << "29"    << "Total: 0";
+    QTest::newRow("typed numbers added")                  << "." << QStringList{"type 0.1", "click +", "type 0.2", "click +"} << "0"     << "Total: 0.3";
     // The separator of the user's regional settings, in both directions.
-    QTest::newRow("comma: a typed fraction then a digit")
-        << "," << QStringList{"type 2,5", "click 4"} << "29"
-        << "Total: 0";
-    QTest::newRow("comma: typed numbers added")
-        << "," << QStringList{"type 0,1", "click +", "type 0,2", "click +"} << "0"
-        << "Total: 0,3";
+    QTest::newRow("comma: a typed fraction then a digit") << "," << QStringList{"type 2,5", "click 4"}                        << "29"    << "Total: 0";
+    QTest::newRow("comma: typed numbers added")           << "," << QStringList{"type 0,1", "click +", "type 0,2", "click +"} << "0"     << "Total: 0,3";
+    // clang-format on
 }
 
 void TestWine::keySequences()
@@ -291,17 +277,10 @@ void TestWine::errorsShowAMessageAndKeepTheState_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("total");
 
-    QTest::newRow("letters in the entry") << (clicks("5 +") << "type 12abc"
-                                                            << "click +")
-                                          << "Type mismatch"
-                                          << "12abc"
-                                          << "Total: 5";
-    QTest::newRow("a digit past the largest number")
-        << (clicks("5 +") << "type 1.7976931348623157E308"
-                          << "click 9")
-        << "Overflow"
-        << "1.7976931348623157E308"
-        << "Total: 5";
+    // clang-format off
+    QTest::newRow("letters in the entry")            << (clicks("5 +") << "type 12abc" << "click +")                  << "Type mismatch" << "12abc"                  << "Total: 5";
+    QTest::newRow("a digit past the largest number") << (clicks("5 +") << "type 1.7976931348623157E308" << "click 9") << "Overflow"      << "1.7976931348623157E308" << "Total: 5";
+    // clang-format on
 }
 
 void TestWine::errorsShowAMessageAndKeepTheState()
@@ -347,8 +326,10 @@ void TestWine::endsWithStatusZero_data()
 {
     QTest::addColumn<QString>("command");
 
-    QTest::newRow("Off") << "click Off";
+    // clang-format off
+    QTest::newRow("Off")                      << "click Off";
     QTest::newRow("the frame's close button") << "close";
+    // clang-format on
 }
 
 void TestWine::endsWithStatusZero()
