@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
+
 namespace addcalc::runtime {
 
 namespace {
@@ -27,14 +29,18 @@ constexpr qsizetype longestBlinkingEntry = 10'000;
 
 // Holds the cursor lit while the entry is long, and lets it blink again once the entry is short or
 // gone. The flash time is the application's; the entry is its only text cursor.
-class LongEntryCursor : public QObject
+//
+// A long text leaves the heap strewn with the freed pieces of its layout and shaping, which malloc
+// keeps for reuse: after "CC" on a pasted megabyte, twice the idle memory stayed resident. Once the
+// entry is short again, they go back to the system.
+class LongEntryWatch : public QObject
 {
 public:
-    explicit LongEntryCursor(QLineEdit *entry) : QObject(entry)
+    explicit LongEntryWatch(QLineEdit *entry) : QObject(entry)
     {
-        connect(entry, &QLineEdit::textChanged, this, &LongEntryCursor::follow);
+        connect(entry, &QLineEdit::textChanged, this, &LongEntryWatch::follow);
     }
-    ~LongEntryCursor() override { follow({}); }
+    ~LongEntryWatch() override { follow({}); }
 
 private:
     void follow(const QString &text)
@@ -47,6 +53,7 @@ private:
         } else if (!isLong && savedFlashTime >= 0) {
             hints->setCursorFlashTime(savedFlashTime);
             savedFlashTime = -1;
+            malloc_trim(0);
         }
     }
 
@@ -74,7 +81,7 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
         // QLineEdit caps its text at 32767 characters by default; this entry has no limit.
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        new LongEntryCursor(edit);
+        new LongEntryWatch(edit);
         return edit;
     }
     case ControlKind::Label: {
