@@ -34,13 +34,15 @@ DESTDIR=$staging cmake --install "$build" >/dev/null
 
 # Stripped as Debian's own tools strip, and every file compressible compressed without a
 # timestamp; ownership is root's (dpkg-deb --root-owner-group) and modes are the usual ones.
-strip --remove-section=.comment --remove-section=.note --strip-unneeded "$staging/usr/bin/addition-calculator"
+# The command in /usr/bin is a link to the launcher, which starts the Qt program beside it.
+programs=("$staging"/usr/libexec/addition-calculator/addition-calculator{,-qt})
+strip --remove-section=.comment --remove-section=.note --strip-unneeded "${programs[@]}"
 doc=$staging/usr/share/doc/addition-calculator
 gzip -9n -c "$build/debian/changelog" >"$doc/changelog.gz"
 gzip -9n "$staging/usr/share/man/man1/addition-calculator.1"
 find "$staging" -type d -exec chmod 0755 {} +
 find "$staging" -type f -exec chmod 0644 {} +
-chmod 0755 "$staging/usr/bin/addition-calculator"
+chmod 0755 "${programs[@]}"
 
 mkdir -p "$staging/DEBIAN"
 control=$staging/DEBIAN/control
@@ -53,7 +55,7 @@ work=$build/shlibdeps
 mkdir -p "$work/debian"
 printf 'Source: addition-calculator\n\nPackage: addition-calculator\nArchitecture: any\n' \
     >"$work/debian/control"
-depends=$(cd "$work" && dpkg-shlibdeps -O "$staging/usr/bin/addition-calculator" |
+depends=$(cd "$work" && dpkg-shlibdeps -O "${programs[@]}" |
     sed -n 's/^shlibs:Depends=//p')
 {
     sed '/^Description:/,$d' "$build/debian/control"

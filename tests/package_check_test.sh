@@ -31,6 +31,7 @@ echo "PASS: lintian --pedantic finds no error or warning"
 dpkg-deb -x "$first" "$work/unpacked"
 # Control flow integrity is left out: Debian 12's C library start files carry no CET marking, so
 # no executable the distribution builds has it (ls and Qt's own tools report "no" as well).
-hardening-check --nocfprotection "$work/unpacked/usr/bin/addition-calculator" ||
+# The launcher and the Qt program it starts; /usr/bin holds only a link to the launcher.
+hardening-check --nocfprotection "$work/unpacked/usr/libexec/addition-calculator/"* ||
     fail "hardening-check finds a protection missing"
 echo "PASS: hardening-check: PIE, stack protector, FORTIFY, full RELRO with BIND_NOW"

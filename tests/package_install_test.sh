@@ -57,7 +57,8 @@ dpkg-deb -f "$package" Depends | grep -q libqt6widgets6 ||
 
 trap 'remove_package >/dev/null 2>&1 || true' EXIT
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq "./$package"
-for file in /usr/bin/addition-calculator "/usr/share/applications/$app_id.desktop" \
+for file in /usr/bin/addition-calculator /usr/libexec/addition-calculator/addition-calculator{,-qt} \
+    "/usr/share/applications/$app_id.desktop" \
     "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" "/usr/share/metainfo/$app_id.metainfo.xml" \
     /usr/share/doc/addition-calculator/{copyright,changelog.gz} \
     /usr/share/icons/hicolor/{16,22,24,32,48,64,128,256}x*/apps/$app_id.png; do
@@ -74,5 +75,6 @@ xvfb-run -a -s "-screen 0 1024x768x24" \
     bash -c "set -euo pipefail; $(declare -f fail run_installed_program); run_installed_program '$off_centre'"
 
 remove_package
-[[ ! -e /usr/bin/addition-calculator ]] || fail "removing the package left the program behind"
+[[ ! -L /usr/bin/addition-calculator && ! -e /usr/libexec/addition-calculator ]] ||
+    fail "removing the package left the program behind"
 echo "PASS: $package installs, runs under Xvfb, and is removed"

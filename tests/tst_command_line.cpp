@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The real executable's answers to its command line, run with no display at all: what it prints,
 // and its exit status.
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -30,6 +32,7 @@ private slots:
     void answersWithoutADisplay();
     void qtOptionsOpenTheWindow_data();
     void qtOptionsOpenTheWindow();
+    void launcherWithoutTheProgramSaysWhy();
 };
 
 void TestCommandLine::answersWithoutADisplay_data()
@@ -102,6 +105,26 @@ void TestCommandLine::qtOptionsOpenTheWindow()
     program.terminate();
     QVERIFY(program.waitForFinished(5000));
     QCOMPARE(program.exitCode(), 0);
+}
+
+// The launcher looks for the program beside its own file only, so a copy of it alone finds none.
+void TestCommandLine::launcherWithoutTheProgramSaysWhy()
+{
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString launcher = folder.filePath("addition-calculator");
+    QVERIFY(QFile::copy(calculatorPath, launcher));
+
+    QProcess program;
+    program.setProcessEnvironment(environment("C.UTF-8"));
+    program.start(launcher, {"--version"});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+             "addition-calculator: cannot start " + folder.filePath("addition-calculator-qt")
+                 + ": No such file or directory\n");
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

@@ -81,6 +81,13 @@ bool catches(qint64 pid, int signal)
     return false;
 }
 
+// From what a termination signal's delay counts.
+enum class SentAfter {
+    ExecHeldBlocked, // exec, by a parent that blocks the signals across it
+    Exec,
+    Handler, // the process's own handler is set
+};
+
 struct Outcome
 {
     bool succeeded = false;
@@ -356,37 +363,45 @@ void TestEndToEnd::frameCloseEndsWithStatusZero()
 void TestEndToEnd::terminationSignalFromTheStartEndsWithStatusZero_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::addColumn<int>(
-        "afterHandlerMs"); // -1: sent at exec, held blocked until the program runs
+    QTest::addColumn<SentAfter>("after");
+    QTest::addColumn<int>("delayMs");
 
+    // Counted from exec, the first few milliseconds are left out: the kernel takes up to a
+    // millisecond or two to finish an exec even of a program that needs no library, and until a
+    // program's first instruction nothing in it can keep a signal from ending it.
     for (const auto &[name, signal] :
          {std::pair{"SIGTERM", SIGTERM}, std::pair{"SIGINT", SIGINT}}) {
-        QTest::addRow("%s at exec", name) << signal << -1;
+        QTest::addRow("%s at exec, held across it", name)
+            << signal << SentAfter::ExecHeldBlocked << 0;
+        for (int ms : {5, 10, 20, 45})
+            QTest::addRow("%s %d ms after exec", name, ms) << signal << SentAfter::Exec << ms;
         for (int ms : {0, 5, 20, 45})
-            QTest::addRow("%s %d ms after the handler", name, ms) << signal << ms;
+            QTest::addRow("%s %d ms after the handler", name, ms)
+                << signal << SentAfter::Handler << ms;
     }
 }
 
-// From the moment the program's own code runs, before it even connects to the display, a
-// termination signal ends it the clean way.
+// From the moment the program runs, while Qt's libraries are still being loaded and before it
+// even connects to the display, a termination signal ends it the clean way.
 void TestEndToEnd::terminationSignalFromTheStartEndsWithStatusZero()
 {
     QFETCH(int, signal);
-    QFETCH(int, afterHandlerMs);
+    QFETCH(SentAfter, after);
+    QFETCH(int, delayMs);
 
     calculator.setProcessEnvironment(x11Environment());
-    calculator.setChildProcessModifier(afterHandlerMs < 0 ? dieWithParentTerminationBlocked
-                                                          : dieWithParent);
+    calculator.setChildProcessModifier(
+        after == SentAfter::ExecHeldBlocked ? dieWithParentTerminationBlocked : dieWithParent);
     calculator.start(calculatorPath, {});
     QVERIFY2(calculator.waitForStarted(toolTimeoutMs), qPrintable(calculator.errorString()));
     const qint64 pid = calculator.processId();
-    if (afterHandlerMs >= 0) {
+    if (after == SentAfter::Handler) {
         const QDeadlineTimer deadline(windowTimeoutMs);
         while (!catches(pid, signal) && !deadline.hasExpired())
             QThread::usleep(100);
         QVERIFY2(catches(pid, signal), "the calculator never set up its handler");
-        QThread::msleep(afterHandlerMs);
     }
+    QThread::msleep(delayMs);
     ::kill(pid_t(pid), signal);
     verifyEndsWithStatusZero();
 }

@@ -3,13 +3,15 @@
 # Where start-up goes, without the machine's noise: the instructions each program runs from exec to
 # its first paint (the end of its first QBackingStore::flush), counted by callgrind, for the bare
 # Qt window and the calculator on a private Xvfb display. The profiles stay in
-# BUILD_DIR/bench/callgrind/ for callgrind_annotate.
+# BUILD_DIR/bench/callgrind/ for callgrind_annotate. The calculator is its Qt program, started
+# directly: callgrind would stop at the launcher's exec, which adds too little to show here
+# (bench/STARTUP.md).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 build=${BUILD_DIR:-build}
 probe=$build/bench/startup-probe
-for program in "$probe" "$build/bench/bare-window" "$build/addition-calculator"; do
+for program in "$probe" "$build/bench/bare-window" "$build/addition-calculator-qt"; do
     [[ -x $program ]] || { echo "missing $program: build with -DBUILD_BENCHMARKS=ON" >&2; exit 2; }
 done
 command -v valgrind >/dev/null || { echo "valgrind is missing: scripts/install-deps.sh installs it" >&2; exit 2; }
@@ -30,7 +32,7 @@ count() { # name program
 }
 
 bare=$(count bare "$build/bench/bare-window")
-calculator=$(count calculator "$build/addition-calculator")
+calculator=$(count calculator "$build/addition-calculator-qt")
 awk -v a="$bare" -v b="$calculator" 'BEGIN {
     printf "Instructions from exec to the first paint (callgrind)\n"
     printf "%-12s %14d\n%-12s %14d\n%-12s %14.3f\n", "bare", a, "calculator", b, "ratio", b / a

@@ -3,7 +3,8 @@
 # Start-up time and idle memory of the calculator side by side with a bare Qt Widgets window, on a
 # private Xvfb display. Runs alternate (bare, calculator, bare, calculator, ...) so that whatever
 # else the machine is doing weighs on both alike; the figures that count are the ratios of the
-# medians.
+# medians. The calculator is started as a user starts it, through its launcher; the Qt program
+# started directly runs in the same rounds, to show what the launcher's exec costs.
 #
 # Environment: BUILD_DIR (default build), RUNS per program (default 20), IDLE_MS between the
 # first paint and the memory reading (default 1500).
@@ -16,7 +17,8 @@ idle_ms=${IDLE_MS:-1500}
 probe=$build/bench/startup-probe
 bare=$build/bench/bare-window
 calculator=$build/addition-calculator
-for program in "$probe" "$bare" "$calculator"; do
+direct=$build/addition-calculator-qt
+for program in "$probe" "$bare" "$calculator" "$direct"; do
     [[ -x $program ]] || { echo "missing $program: build with -DBUILD_BENCHMARKS=ON" >&2; exit 2; }
 done
 
@@ -33,6 +35,7 @@ for i in $(seq "$runs"); do
     printf '\rrun %d of %d' "$i" "$runs" >&2
     measure bare "$bare"
     measure calculator "$calculator"
+    measure direct "$direct"
 done
 echo >&2
 
@@ -41,10 +44,10 @@ median() { # field file
         awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-row() { # label field unit target(or -)
+row() { # label field unit target(or -) [series against bare, default calculator]
     local a b
     a=$(median "$2" bare)
-    b=$(median "$2" calculator)
+    b=$(median "$2" "${5:-calculator}")
     awk -v label="$1" -v a="$a" -v b="$b" -v unit="$3" -v target="$4" 'BEGIN {
         ratio = b / a
         verdict = (target == "-") ? "" : (ratio <= target ? "met (<= " target ")" : "MISSED (> " target ")")
@@ -59,3 +62,6 @@ row "exec to window painted" paint_ms ms 1.10
 row "CPU time to painted" cpu_ms ms -
 row "idle resident (VmRSS)" rss_kb kB 1.05
 row "idle proportional (Pss)" pss_kb kB -
+echo "The Qt program started directly, without the launcher:"
+row "exec to window painted" paint_ms ms - direct
+row "CPU time to painted" cpu_ms ms - direct
