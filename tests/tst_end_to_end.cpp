@@ -3,6 +3,7 @@
 // input through xdotool. The entry is read back the way a user would get at it, through the
 // clipboard, never through the program's internals.
 #include "design.h"
+#include "verify_step.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -112,13 +113,6 @@ void stop(QProcess &process)
 }
 
 } // namespace
-
-// Stops a step that reports what went wrong, and fails the test with its words.
-#define VERIFY_STEP(step)                                                                          \
-    do {                                                                                           \
-        const QString failure = (step);                                                            \
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));                                          \
-    } while (false)
 
 class TestEndToEnd : public QObject
 {

@@ -3,6 +3,8 @@
 // used as a person would: real clicks on its keys and typing into its entry. What it shows is read
 // back from its windows by a helper program that runs in the same Wine
 // (tests/wine/wine_driver.cpp).
+#include "verify_step.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
@@ -47,13 +49,6 @@ QStringList clicks(const QString &captions)
 }
 
 } // namespace
-
-// Stops a step that reports what went wrong, and fails the test with its words.
-#define VERIFY_STEP(step)                                                                          \
-    do {                                                                                           \
-        const QString failure = (step);                                                            \
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));                                          \
-    } while (false)
 
 class TestWine : public QObject
 {
