@@ -43,25 +43,6 @@ void printBits(double value)
     std::printf("%016llx", static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
 }
 
-const char *reasonName(ConversionError::Reason reason)
-{
-    return reason == ConversionError::Reason::TypeMismatch ? "type mismatch"
-                                                           : "conversion overflow";
-}
-
-const char *faultName(ArithmeticError::Fault fault)
-{
-    switch (fault) {
-    case ArithmeticError::Fault::InvalidOperation:
-        return "invalid operation";
-    case ArithmeticError::Fault::DivisionByZero:
-        return "division by zero";
-    case ArithmeticError::Fault::Overflow:
-        return "arithmetic overflow";
-    }
-    return "?";
-}
-
 void answerKeys(std::string_view steps)
 {
     HeadlessRuntime window;
@@ -93,9 +74,9 @@ void answerKeys(std::string_view steps)
             try {
                 (form.*addcalc::fuzz::procedureFor(key))();
             } catch (const ConversionError &error) {
-                std::printf(" %s", reasonName(error.reason));
+                std::printf(" conversion: %s", error.what());
             } catch (const ArithmeticError &error) {
-                std::printf(" %s", faultName(error.fault));
+                std::printf(" arithmetic: %s", error.what());
             }
             printState();
         });
@@ -123,7 +104,7 @@ void answerTextToNumber(std::string_view text)
         try {
             printBits(addcalc::textToNumber(text, separator));
         } catch (const ConversionError &error) {
-            std::printf("%s", reasonName(error.reason));
+            std::printf("%s", error.what());
         }
         std::printf("\n");
     }

@@ -23,6 +23,7 @@ for program in "$probe" "$bare" "$calculator" "$direct"; do
 done
 
 source bench/startup/private_display.sh
+source bench/startup/medians.sh
 
 measure() { # name program
     "$probe" "$idle_ms" "$2" >>"$work/$1"
@@ -38,22 +39,6 @@ for i in $(seq "$runs"); do
     measure direct "$direct"
 done
 echo >&2
-
-median() { # field file
-    grep -o "$1=[0-9.]*" "$work/$2" | cut -d= -f2 | sort -g |
-        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
-row() { # label field unit target(or -) [series against bare, default calculator]
-    local a b
-    a=$(median "$2" bare)
-    b=$(median "$2" "${5:-calculator}")
-    awk -v label="$1" -v a="$a" -v b="$b" -v unit="$3" -v target="$4" 'BEGIN {
-        ratio = b / a
-        verdict = (target == "-") ? "" : (ratio <= target ? "met (<= " target ")" : "MISSED (> " target ")")
-        printf "%-26s %10.1f %10.1f %-3s %7.3f  %s\n", label, a, b, unit, ratio, verdict
-    }'
-}
 
 echo "Medians of $runs alternating runs each on $DISPLAY ($(nproc) cores, idle ${idle_ms} ms)"
 printf '%-26s %10s %10s %-3s %7s\n' "" "bare" "calculator" "" "ratio"

@@ -22,6 +22,7 @@ for file in "$probe" "$bare" "$calculator" "$wine"; do
 done
 
 source bench/startup/private_display.sh
+source bench/startup/medians.sh
 
 export HOME=$work/home WINEPREFIX=$work/prefix WINEDEBUG=-all LC_ALL=C.UTF-8
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
@@ -73,18 +74,6 @@ for i in $(seq "$runs"); do
 done
 echo >&2
 
-median() { # field file
-    grep -o "$1=[0-9.]*" "$work/$2" | cut -d= -f2 | sort -g |
-        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-row() { # label field unit target(or -)
-    awk -v label="$1" -v a="$(median "$2" bare)" -v b="$(median "$2" calculator)" -v unit="$3" \
-        -v target="$4" 'BEGIN {
-        ratio = b / a
-        verdict = (target == "-") ? "" : (ratio <= target ? "met (<= " target ")" : "MISSED (> " target ")")
-        printf "%-26s %10.1f %10.1f %-3s %7.3f  %s\n", label, a, b, unit, ratio, verdict
-    }'
-}
 echo "Medians of $runs alternating runs each under $("$wine" --version) on $DISPLAY ($(nproc) cores)"
 printf '%-26s %10s %10s %-3s %7s\n' "" "bare" "calculator" "" "ratio"
 row "exec to window mapped" map_ms ms -

@@ -11,7 +11,6 @@ namespace addcalc::runtime {
 
 namespace {
 
-constexpr int twipsPerInch = 1440;
 constexpr int pointsPerInch = 72;
 constexpr DWORD frameStyle
     = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -145,7 +144,7 @@ void Win32Runtime::createControls()
 
 int Win32Runtime::pixels(int twips) const
 {
-    return MulDiv(twips, static_cast<int>(dpi), twipsPerInch);
+    return twipsToPixels(twips, static_cast<int>(dpi));
 }
 
 HFONT Win32Runtime::font(const FontDesign &wanted)
