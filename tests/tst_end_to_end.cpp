@@ -361,13 +361,15 @@ void TestEndToEnd::terminationSignalFromTheStartEndsWithStatusZero_data()
     QTest::addColumn<int>("delayMs");
 
     // Counted from exec, the first few milliseconds are left out: the kernel takes up to a
-    // millisecond or two to finish an exec even of a program that needs no library, and until a
-    // program's first instruction nothing in it can keep a signal from ending it.
+    // millisecond or two to finish an exec even of a program that needs no library, more on a
+    // busy machine, and until a program's first instruction nothing in it can keep a signal from
+    // ending it. Qt's libraries take longer than the rows below to load, so they still show a
+    // program that sets its handler only in main().
     for (const auto &[name, signal] :
          {std::pair{"SIGTERM", SIGTERM}, std::pair{"SIGINT", SIGINT}}) {
         QTest::addRow("%s at exec, held across it", name)
             << signal << SentAfter::ExecHeldBlocked << 0;
-        for (int ms : {5, 10, 20, 45})
+        for (int ms : {10, 20, 45})
             QTest::addRow("%s %d ms after exec", name, ms) << signal << SentAfter::Exec << ms;
         for (int ms : {0, 5, 20, 45})
             QTest::addRow("%s %d ms after the handler", name, ms)
