@@ -10,11 +10,13 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <string>
 
 using addcalc::runtime::ControlDesign;
 using addcalc::runtime::ControlKind;
+using addcalc::runtime::EntryField;
 using addcalc::runtime::FontDesign;
 using addcalc::runtime::FormDesign;
 using addcalc::runtime::FormHost;
@@ -59,7 +61,7 @@ private slots:
     void screenReadersFindEveryControl();
     void longTotalIsShownWhole_data();
     void longTotalIsShownWhole();
-    void longEntryRestsWhileNothingHappens();
+    void longEntryLeavesTheProgramIdle();
 
 private:
     std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
@@ -114,7 +116,7 @@ void TestWindow::controlsStandWhereTheDesignPutsThem()
         QCOMPARE(static_cast<const QPushButton *>(control)->text(), qtText(design.caption));
         break;
     case ControlKind::TextBox:
-        QVERIFY(qobject_cast<const QLineEdit *>(control));
+        QVERIFY(qobject_cast<const EntryField *>(control));
         break;
     case ControlKind::Label:
         QVERIFY(qobject_cast<const QLabel *>(control));
@@ -160,14 +162,27 @@ void TestWindow::keysFormTheirRowsAndColumns()
     QCOMPARE(place("cmdAdd").right(), place("cmd3").right());
 }
 
+// A short text stands at the right end of the entry; a long one shows its end, where the cursor
+// is, and keeps all of it.
 void TestWindow::entryIsUnlimitedAndRightAligned()
 {
-    QLineEdit *entry = ui().entry();
-    QVERIFY(!entry->isReadOnly());
-    QVERIFY(entry->alignment() & Qt::AlignRight);
+    EntryField *entry = ui().entry();
+    const QRect inside = entry->contentsRect();
+    entry->setText("12");
+    const QRect last = entry->characterRect(1);
+    QVERIFY(!last.isEmpty());
+    QVERIFY2(
+        last.right() > inside.right() - 8 && last.right() <= inside.right(),
+        qPrintable(QString("last digit ends at %1 of %2").arg(last.right()).arg(inside.right())));
+    QVERIFY(entry->characterRect(0).left() > inside.center().x());
+
     const QString longText(100'000, '7');
     entry->setText(longText);
     QCOMPARE(entry->text(), longText);
+    QCOMPARE(entry->cursorPosition(), longText.size());
+    QVERIFY(entry->characterRect(0).isEmpty());
+    QVERIFY(entry->characterRect(longText.size() - 1).right() <= inside.right());
+    QVERIFY(!entry->characterRect(longText.size() - 1).isEmpty());
 }
 
 void TestWindow::labelIsRightAlignedAndTakesNoFocus()
@@ -231,7 +246,7 @@ void TestWindow::clicksRunTheProcedures()
 
 void TestWindow::typedEntryCountsAsKeyed()
 {
-    ui().entry()->clear();
+    ui().entry()->setText({});
     QTest::keyClicks(ui().entry(), "2.5");
     ui().click({"cmd4"});
     QCOMPARE(ui().entry()->text(), "29");
@@ -306,44 +321,30 @@ void TestWindow::longTotalIsShownWhole()
 
 namespace {
 
-class PaintCounter : public QObject
+double cpuSeconds()
 {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
+}
 
 } // namespace
 
-// Each repaint of the entry lays out and measures its whole text, and a blinking cursor repaints
-// it twice a second: a long entry must not repaint while nothing happens. A short one blinks.
-void TestWindow::longEntryRestsWhileNothingHappens()
+// A pasted text of megabytes must cost no more to keep on screen than a short one: the cursor
+// blinks, and each blink repaints only what shows. Laying out the whole text on a repaint takes
+// seconds at this length, so the program would be busy all the time.
+void TestWindow::longEntryLeavesTheProgramIdle()
 {
-    QLineEdit *entry = ui().entry();
-    PaintCounter counter;
-    entry->installEventFilter(&counter);
+    EntryField *entry = ui().entry();
     entry->setFocus();
     QVERIFY(QTest::qWaitForWindowActive(&ui().window()));
-    const auto paintsWhileIdle = [&](const QString &text) {
-        counter.paints = 0;
-        entry->setText(text);
-        // The repaint for the new text first, so it is not counted as idle.
-        if (!QTest::qWaitFor([&] { return counter.paints > 0; }))
-            return -1;
-        counter.paints = 0;
-        QTest::qWait(1500);
-        return counter.paints;
-    };
+    entry->setText(QString(10'000'000, u'7'));
+    QTest::qWait(200);
 
-    QCOMPARE(paintsWhileIdle(QString(100'000, u'7')), 0);
-    QVERIFY(paintsWhileIdle("12") > 0);
+    const double before = cpuSeconds();
+    QTest::qWait(2000);
+    const double busy = cpuSeconds() - before;
+    QVERIFY2(busy < 0.2, qPrintable(QString("%1 s of CPU in 2 s idle").arg(busy)));
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,64 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "qt_runtime.h"
 
+#include "entry_field.h"
 #include "qt_text.h"
 #include "user_language.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QStyleHints>
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <vector>
-
-#include <malloc.h>
 
 namespace addcalc::runtime {
 
 namespace {
-
-// QLineEdit shapes and measures its whole text on every repaint, and a blinking cursor repaints it
-// twice a second, so a pasted text of megabytes kept a core busy while nothing happened. Past this
-// length, where a repaint starts to cost milliseconds, the cursor stays lit instead of blinking.
-constexpr qsizetype longestBlinkingEntry = 10'000;
-
-// Holds the cursor lit while the entry is long, and lets it blink again once the entry is short or
-// gone. The flash time is the application's; the entry is its only text cursor.
-//
-// A long text leaves the heap strewn with the freed pieces of its layout and shaping, which malloc
-// keeps for reuse: after "CC" on a pasted megabyte, twice the idle memory stayed resident. Once the
-// entry is short again, they go back to the system.
-class LongEntryWatch : public QObject
-{
-public:
-    explicit LongEntryWatch(QLineEdit *entry) : QObject(entry)
-    {
-        connect(entry, &QLineEdit::textChanged, this, &LongEntryWatch::follow);
-    }
-    ~LongEntryWatch() override { follow({}); }
-
-private:
-    void follow(const QString &text)
-    {
-        QStyleHints *hints = QGuiApplication::styleHints();
-        const bool isLong = text.size() > longestBlinkingEntry;
-        if (isLong && savedFlashTime < 0) {
-            savedFlashTime = hints->cursorFlashTime();
-            hints->setCursorFlashTime(0);
-        } else if (!isLong && savedFlashTime >= 0) {
-            hints->setCursorFlashTime(savedFlashTime);
-            savedFlashTime = -1;
-            malloc_trim(0);
-        }
-    }
-
-    int savedFlashTime = -1;
-};
 
 QFont qtFont(const FontDesign &design)
 {
@@ -76,14 +34,8 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
     switch (design.kind) {
     case ControlKind::Button:
         return new QPushButton(qtText(design.caption), parent);
-    case ControlKind::TextBox: {
-        auto *edit = new QLineEdit(parent);
-        // QLineEdit caps its text at 32767 characters by default; this entry has no limit.
-        edit->setMaxLength(std::numeric_limits<int>::max());
-        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        new LongEntryWatch(edit);
-        return edit;
-    }
+    case ControlKind::TextBox:
+        return new EntryField(parent);
     case ControlKind::Label: {
         auto *label = new QLabel(qtText(design.caption), parent);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -108,9 +60,8 @@ QtRuntime::QtRuntime(const FormDesign &design) :
     const int dpiY = windowWidget->logicalDpiY();
     clientWidth = twipsToPixels(design.clientWidth, dpiX);
     windowWidget->setFixedSize(clientWidth, twipsToPixels(design.clientHeight, dpiY));
-    // The window's default font is the program's font too: a new QLineEdit lays out its text in
-    // the application font before it takes its own, and a separate application font would load a
-    // font face that nothing shows, before the first paint.
+    // The window's default font is the program's font too: a separate application font would load
+    // a font face that nothing shows, before the first paint.
     const QFont windowFont = qtFont(design.font);
     QApplication::setFont(windowFont);
     windowWidget->setFont(windowFont);
@@ -127,7 +78,7 @@ QtRuntime::QtRuntime(const FormDesign &design) :
         if (!control.accessibleName.empty())
             widget->setAccessibleName(translated(std::string(control.accessibleName).c_str()));
         if (control.kind == ControlKind::TextBox)
-            entry = static_cast<QLineEdit *>(widget);
+            entry = static_cast<EntryField *>(widget);
         if (control.kind == ControlKind::Label) {
             total = static_cast<QLabel *>(widget);
             totalPlace = widget->geometry();

@@ -10,10 +10,11 @@
 #include <memory>
 
 class QLabel;
-class QLineEdit;
 class QWidget;
 
 namespace addcalc::runtime {
+
+class EntryField;
 
 // The window on Qt Widgets, built from its design in one pass: twips become pixels at the screen's
 // logical DPI, and Qt's high-DPI scaling, where it is on, takes it from there.
@@ -34,7 +35,7 @@ public:
 
 private:
     std::unique_ptr<QWidget> windowWidget;
-    QLineEdit *entry = nullptr;
+    EntryField *entry = nullptr;
     QLabel *total = nullptr;
     QRect totalPlace;
     int clientWidth = 0;
