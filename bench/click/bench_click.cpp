@@ -11,8 +11,10 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -130,10 +132,30 @@ double secondsFor(const std::function<void()> &step)
     return double(clock.nsecsElapsed()) / 1e9;
 }
 
+// How long a click on `key` takes to show the error report it raises, which is then answered.
+double secondsToReport(QPushButton *key)
+{
+    QElapsedTimer clock;
+    double shownAfter = -1;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shownAfter = double(clock.nsecsElapsed()) / 1e9;
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    clock.start();
+    QTest::mouseClick(key, Qt::LeftButton);
+    return shownAfter;
+}
+
 // A very long entry, pasted as a user would paste it: the same digit over and over, into the
 // focused entry. Then, as counters: the CPU it takes while nothing happens, the memory it holds,
-// how long a typed key and a click on "CC" take with their repaints, and the memory left after
-// "CC".
+// how long a typed key and a click on "CC" take with their repaints, how long "+" takes to report
+// that such a number overflows, and the memory left after "CC".
 void longEntry(benchmark::State &state, Window *window, int megabytes)
 {
     constexpr int idleMs = 3000;
@@ -151,6 +173,7 @@ void longEntry(benchmark::State &state, Window *window, int megabytes)
 
         state.counters["key_s"]
             = secondsFor([window] { QTest::keyClick(window->entry, Qt::Key_7); });
+        state.counters["+_report_s"] = secondsToReport(window->key("cmdAdd"));
         state.counters["CC_s"]
             = secondsFor([window] { QTest::mouseClick(window->key("cmdCC"), Qt::LeftButton); });
         QTest::qWait(1000);

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 namespace addcalc::runtime {
 
 namespace {
@@ -23,6 +25,9 @@ namespace {
 // What the input method sees of the text: this much on either side of the cursor, not a text of
 // megabytes on each key.
 constexpr qsizetype surroundingReach = 1000;
+
+// Past this length a text's copies take megabytes.
+constexpr qsizetype longText = 100'000;
 
 // Qt's own words for the line edit's menu, already translated in the Qt translations the program
 // loads. The context is passed at run time so that these words are not taken into the program's
@@ -65,12 +70,11 @@ EntryField::EntryField(QWidget *parent) : QWidget(parent)
 
 void EntryField::setText(const QString &text)
 {
-    const QString before = edits.text();
+    tellScreenReaders(QAccessibleTextUpdateEvent(this, 0, edits.text(), text));
     edits.reset(text);
     preedit.clear();
     viewStart = 0;
     viewX = 0;
-    tellScreenReaders(QAccessibleTextUpdateEvent(this, 0, before, text));
     changed();
 }
 
@@ -134,6 +138,14 @@ void EntryField::edited(qsizetype start, const QString &removed, const QString &
 
 void EntryField::changed()
 {
+    // A long text leaves malloc holding the freed pieces of its copies for reuse, all along the
+    // way from the clipboard to the calculator and back. Once the entry is short again, they go
+    // back to the system.
+    const bool isLong = edits.text().size() > longText;
+    if (wasLong && !isLong)
+        malloc_trim(0);
+    wasLong = isLong;
+
     followCursor();
     restartBlinking();
     update();

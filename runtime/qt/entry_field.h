@@ -123,6 +123,7 @@ private:
     bool cursorLit = true;
     bool selectingWithMouse = false;
     qint64 doubleClickedAt = 0;
+    bool wasLong = false;
 };
 
 } // namespace addcalc::runtime
