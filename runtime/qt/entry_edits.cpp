@@ -48,9 +48,11 @@ void EntryEdits::replace(qsizetype start, qsizetype end, const QString &inserted
         return;
 
     history.resize(done);
-    const bool typed = step == Step::JoinTyping && start == end;
+    const bool typed = step == Step::JoinTyping;
     Edit *last = history.empty() ? nullptr : &history.back();
-    if (typed && typingGoesOn && last && last->start + last->inserted.size() == start) {
+    // The first character typed may replace a selection; those after it only join it.
+    if (typed && start == end && typingGoesOn && last
+        && last->start + last->inserted.size() == start) {
         last->inserted += inserted;
     } else {
         history.push_back(

@@ -282,7 +282,8 @@ QRect EntryField::cursorRect() const
 QRect EntryField::characterRect(qsizetype position) const
 {
     const Piece piece = visiblePiece();
-    const qsizetype start = shownPosition(position);
+    // The character at the cursor shows after an input method's unfinished text.
+    const qsizetype start = position < edits.cursor() ? position : position + preedit.size();
     if (position >= edits.text().size() || start < piece.start || start >= piece.end)
         return {};
     qsizetype end = start + 1;
