@@ -153,6 +153,9 @@ void TestEntryField::init()
     neighbour = new QPushButton("OK", window.get());
     neighbour->setGeometry(10, 44, 80, 28);
     window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Where no window manager activates a window, as in a bare X server.
+    window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     entry->setFocus();
     QApplication::clipboard()->clear();
@@ -472,8 +475,8 @@ void TestEntryField::longTextScrollsToKeepTheCursorInSight()
 {
     const QString text = longText(100'000);
     const qsizetype last = text.size() - 1;
-    const QRect inside = entry->contentsRect();
     const auto inSight = [&](qsizetype position) {
+        const QRect inside = entry->contentsRect();
         const QRect place = entry->characterRect(position);
         return !place.isEmpty() && place.left() >= inside.left() && place.right() <= inside.right();
     };
@@ -508,11 +511,28 @@ void TestEntryField::longTextScrollsToKeepTheCursorInSight()
         {"backspace", [&] { sendKeys(entry, QKeySequence("Backspace")); }},
         {"cursor to near the start", [&] { entry->setCursorPosition(3); }},
         {"delete", [&] { sendKeys(entry, QKeySequence("Delete")); }},
+        {"narrower at the end",
+         [&] {
+             sendKeys(entry, QKeySequence("End"));
+             entry->resize(entry->width() / 2, entry->height());
+         }},
+        {"larger font",
+         [&] {
+             QFont larger = entry->font();
+             larger.setPointSizeF(larger.pointSizeF() * 2);
+             entry->setFont(larger);
+         }},
+        {"narrower at the start",
+         [&] {
+             sendKeys(entry, QKeySequence("Home"));
+             entry->resize(entry->width() / 2, entry->height());
+         }},
     };
     for (const auto &[name, move] : moves) {
         move();
         const qsizetype cursor = entry->cursorPosition();
         const QRect cursorPlace = entry->cursorRect();
+        const QRect inside = entry->contentsRect();
         QVERIFY2(inside.contains(cursorPlace.center().x(), inside.center().y()),
                  qPrintable(QString("after %1 the cursor at %2 stands at x %3, outside %4 to %5")
                                 .arg(name)
@@ -530,7 +550,7 @@ void TestEntryField::longTextScrollsToKeepTheCursorInSight()
     sendKeys(entry, QKeySequence("Ctrl+A"));
     QTest::keyClicks(entry, "5");
     QVERIFY(inSight(0));
-    QVERIFY(entry->characterRect(0).right() > inside.right() - 8);
+    QVERIFY(entry->characterRect(0).right() > entry->contentsRect().right() - 8);
 }
 
 void TestEntryField::draggingPastTheEdgeScrolls()
@@ -538,20 +558,31 @@ void TestEntryField::draggingPastTheEdgeScrolls()
     entry->setText(longText(1000));
     sendKeys(entry, QKeySequence("Home"));
     const QRect inside = entry->contentsRect();
-    const QPoint pastTheRight(inside.right() + 20, inside.center().y());
-    const QPoint start = leftHalf(entry->characterRect(0));
+    const auto inSight = [&](qsizetype position) {
+        const QRect place = entry->characterRect(position);
+        return !place.isEmpty() && place.left() >= inside.left() && place.right() <= inside.right();
+    };
     qsizetype lastInSight = 0;
-    while (!entry->characterRect(lastInSight + 1).isEmpty())
+    while (inSight(lastInSight + 1))
         ++lastInSight;
 
-    QTest::mousePress(entry, Qt::LeftButton, {}, start);
+    const QPoint pastTheRight(inside.right() + 20, inside.center().y());
+    QTest::mousePress(entry, Qt::LeftButton, {}, leftHalf(entry->characterRect(0)));
     for (int i = 0; i < 10; ++i)
         QTest::mouseMove(entry, pastTheRight);
-    QTest::mouseRelease(entry, Qt::LeftButton, {}, pastTheRight);
-    QCOMPARE(entry->selectionStart(), 0);
-    QVERIFY2(entry->cursorPosition() > lastInSight + 1,
-             qPrintable(QString::number(entry->cursorPosition())));
-    QVERIFY(!entry->characterRect(entry->cursorPosition() - 1).isEmpty());
+    const qsizetype reached = entry->cursorPosition();
+    QVERIFY2(reached > lastInSight + 1, qPrintable(QString::number(reached)));
+    QVERIFY(inSight(reached - 1));
+    QVERIFY(!inSight(0));
+
+    // Back past the left edge, a character at a time down to the first.
+    const QPoint pastTheLeft(inside.left() - 20, inside.center().y());
+    for (qsizetype i = 0; i <= reached; ++i)
+        QTest::mouseMove(entry, pastTheLeft);
+    QTest::mouseRelease(entry, Qt::LeftButton, {}, pastTheLeft);
+    QCOMPARE(entry->cursorPosition(), 0);
+    QCOMPARE(entry->selectionEnd(), 0);
+    QVERIFY(inSight(0));
 }
 
 void TestEntryField::inputMethodComposesAtTheCursor()
@@ -579,6 +610,18 @@ void TestEntryField::inputMethodComposesAtTheCursor()
     correcting.setCommitString("X", -2, 2);
     QApplication::sendEvent(entry, &correcting);
     QCOMPARE(marked(*entry), "12X|34");
+
+    // A long unfinished text scrolls the entry to keep its cursor in sight.
+    entry->setText(longText(1000));
+    entry->setCursorPosition(500);
+    const auto cursorInSight
+        = [&] { return entry->contentsRect().contains(entry->cursorRect().center()); };
+    const QString longComposing(100, u'x');
+    for (const int preeditCursor : {100, 0, 50}) {
+        QInputMethodEvent event(longComposing, {{QInputMethodEvent::Cursor, preeditCursor, 1, {}}});
+        QApplication::sendEvent(entry, &event);
+        QVERIFY2(cursorInSight(), qPrintable(QString::number(preeditCursor)));
+    }
 
     // A commit over a selection replaces it.
     setMarked(*entry, "1^23|4");
@@ -613,6 +656,22 @@ void TestEntryField::inputMethodSeesOnlyTextNearTheCursor()
     entry->setCursorPosition(10);
     QCOMPARE(asked->inputMethodQuery(Qt::ImSurroundingText).toString(), text.first(1010));
     QCOMPARE(asked->inputMethodQuery(Qt::ImCursorPosition).toInt(), 10);
+
+    // Its ends never split a pair of surrogates.
+    QString pairs;
+    for (int i = 0; i < 1200; ++i)
+        pairs += u"\U0001F600";
+    const QString pairsAndDigits = pairs.first(1200) + "5" + pairs;
+    entry->setText(pairsAndDigits);
+    // The one cursor puts the start, the other the end, in the middle of a pair.
+    for (const qsizetype cursorAt : {1200, 1201}) {
+        entry->setCursorPosition(cursorAt);
+        const QString around = asked->inputMethodQuery(Qt::ImSurroundingText).toString();
+        QVERIFY(around.front().isHighSurrogate());
+        QVERIFY(around.back().isLowSurrogate());
+        const int cursorInAround = asked->inputMethodQuery(Qt::ImCursorPosition).toInt();
+        QCOMPARE(around.sliced(cursorInAround - 2, 4), pairsAndDigits.sliced(cursorAt - 2, 4));
+    }
 }
 
 void TestEntryField::screenReadersReadAndEdit()
