@@ -623,10 +623,21 @@ void TestEntryField::inputMethodComposesAtTheCursor()
         QVERIFY2(cursorInSight(), qPrintable(QString::number(preeditCursor)));
     }
 
-    // A commit over a selection replaces it.
-    setMarked(*entry, "1^23|4");
-    QApplication::sendEvent(entry, &committing);
-    QCOMPARE(marked(*entry), "1ab|4");
+    // Input over a selection replaces it, as typing does: at once when composing starts, and
+    // one step to undo with what is then committed.
+    for (const char *selected : {"1^23|4", "1|23^4"}) {
+        setMarked(*entry, selected);
+        QApplication::sendEvent(entry, &composing);
+        QCOMPARE(marked(*entry), "1|4");
+        QApplication::sendEvent(entry, &committing);
+        QCOMPARE(marked(*entry), "1ab|4");
+        sendKeys(entry, QKeySequence("Ctrl+Z"));
+        QCOMPARE(marked(*entry), selected);
+
+        setMarked(*entry, selected);
+        QApplication::sendEvent(entry, &committing);
+        QCOMPARE(marked(*entry), "1ab|4");
+    }
 }
 
 void TestEntryField::inputMethodSeesOnlyTextNearTheCursor()

@@ -488,14 +488,16 @@ qsizetype EntryField::surroundingEnd() const
 void EntryField::inputMethodEvent(QInputMethodEvent *event)
 {
     const qsizetype surroundStart = surroundingStart();
+    const bool input = !event->commitString().isEmpty() || !event->preeditString().isEmpty()
+        || event->replacementLength() > 0;
+    // Input takes the selection's place from its first unfinished letter on, as typing does, so
+    // the selection never shows beside the unfinished text and undo brings it back with the rest.
+    if (input && edits.hasSelection())
+        apply(edits.selectionStart(), edits.selectionEnd(), {}, EntryEdits::Step::JoinTyping);
     if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
-        qsizetype start = edits.selectionStart();
-        qsizetype end = edits.selectionEnd();
-        if (event->replacementLength() > 0 || event->replacementStart() != 0) {
-            start = edits.cursor() + event->replacementStart();
-            end = start + event->replacementLength();
-        }
-        apply(start, end, event->commitString(), EntryEdits::Step::JoinTyping);
+        const qsizetype start = edits.cursor() + event->replacementStart();
+        apply(start, start + event->replacementLength(), event->commitString(),
+              EntryEdits::Step::JoinTyping);
     }
 
     preedit = event->preeditString();
