@@ -5,8 +5,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -124,6 +126,7 @@ private slots:
     void clipboardKeys_data();
     void clipboardKeys();
     void middleClickPastesTheSelection();
+    void droppedTextGoesWhereItFalls();
     void clicksPlaceTheCursor();
     void mouseSelects();
     void longTextScrollsToKeepTheCursorInSight();
@@ -427,6 +430,33 @@ void TestEntryField::middleClickPastesTheSelection()
     // What the user selects becomes the selection to paste.
     sendKeys(entry, QKeySequence("Shift+Home"));
     QCOMPARE(clipboard->text(QClipboard::Selection), "1278");
+}
+
+void TestEntryField::droppedTextGoesWhereItFalls()
+{
+    setMarked(*entry, "1234|");
+    const QPointF beforeThe3 = leftHalf(entry->characterRect(2));
+    QMimeData number;
+    number.setText("56");
+    QDragEnterEvent enter(beforeThe3.toPoint(), Qt::CopyAction, &number, Qt::LeftButton, {});
+    QApplication::sendEvent(entry, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(beforeThe3.toPoint(), Qt::CopyAction, &number, Qt::LeftButton, {});
+    QApplication::sendEvent(entry, &move);
+    QCOMPARE(marked(*entry), "12|34");
+    QDropEvent drop(beforeThe3, Qt::CopyAction, &number, Qt::LeftButton, {});
+    QApplication::sendEvent(entry, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(marked(*entry), "1256|34");
+    sendKeys(entry, QKeySequence::Undo);
+    QCOMPARE(entry->text(), "1234");
+
+    QMimeData picture;
+    picture.setImageData(QImage(1, 1, QImage::Format_RGB32));
+    QDragEnterEvent refused(beforeThe3.toPoint(), Qt::CopyAction, &picture, Qt::LeftButton, {});
+    refused.ignore();
+    QApplication::sendEvent(entry, &refused);
+    QVERIFY(!refused.isAccepted());
 }
 
 void TestEntryField::clicksPlaceTheCursor()

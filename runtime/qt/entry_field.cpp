@@ -11,6 +11,7 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QStyleHints>
 #include <QTextCharFormat>
 
@@ -66,12 +67,16 @@ EntryField::EntryField(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_InputMethodEnabled);
     setBackgroundRole(QPalette::Base);
     setCursor(Qt::IBeamCursor);
+    setAcceptDrops(true);
 }
 
 void EntryField::setText(const QString &text)
 {
     tellScreenReaders(QAccessibleTextUpdateEvent(this, 0, edits.text(), text));
     edits.reset(text);
+    // Unfinished input belonged to the text that is gone; the input method starts over too.
+    if (!preedit.isEmpty())
+        QGuiApplication::inputMethod()->reset();
     preedit.clear();
     viewStart = 0;
     viewX = 0;
@@ -236,6 +241,30 @@ void EntryField::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+// Text dragged in from elsewhere goes where the cursor shows it will, as one step to undo.
+void EntryField::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void EntryField::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!event->mimeData()->hasText())
+        return;
+    moveCursor(positionAt(event->position().toPoint()), false);
+    event->acceptProposedAction();
+}
+
+void EntryField::dropEvent(QDropEvent *event)
+{
+    if (!event->mimeData()->hasText())
+        return;
+    const qsizetype at = positionAt(event->position().toPoint());
+    replace(at, at, event->mimeData()->text());
+    event->acceptProposedAction();
 }
 
 bool EntryField::keyEdits(QKeyEvent *event)
