@@ -175,41 +175,35 @@ void TestEntryField::keysMoveAndSelect_data()
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("left") << "12|34" << QKeySequence("Left") << "1|234";
-    QTest::newRow("right") << "12|34" << QKeySequence("Right") << "123|4";
-    QTest::newRow("left at the start") << "|12" << QKeySequence("Left") << "|12";
-    QTest::newRow("right at the end") << "12|" << QKeySequence("Right") << "12|";
-    QTest::newRow("home") << "12|34" << QKeySequence("Home") << "|1234";
-    QTest::newRow("end") << "12|34" << QKeySequence("End") << "1234|";
-    QTest::newRow("shift left") << "12|34" << QKeySequence("Shift+Left") << "1|2^34";
-    QTest::newRow("shift right twice")
-        << "12|34" << QKeySequence("Shift+Right, Shift+Right") << "12^34|";
-    QTest::newRow("shift left back over the anchor")
-        << "12|34" << QKeySequence("Shift+Right, Shift+Left, Shift+Left") << "1|2^34";
-    QTest::newRow("shift home") << "12|34" << QKeySequence("Shift+Home") << "|12^34";
-    QTest::newRow("shift end") << "12|34" << QKeySequence("Shift+End") << "12^34|";
-    QTest::newRow("left leaves a selection at its start")
-        << "1^23|4" << QKeySequence("Left") << "1|234";
-    QTest::newRow("right leaves a selection at its end")
-        << "1|23^4" << QKeySequence("Right") << "123|4";
-    QTest::newRow("home leaves a selection") << "1^23|4" << QKeySequence("Home") << "|1234";
-    QTest::newRow("ctrl left to the word's start")
-        << "12 34|" << QKeySequence("Ctrl+Left") << "12 |34";
-    QTest::newRow("ctrl left to the previous word")
-        << "12 |34" << QKeySequence("Ctrl+Left") << "|12 34";
-    QTest::newRow("ctrl right to the next word")
-        << "|12 34" << QKeySequence("Ctrl+Right") << "12 |34";
-    QTest::newRow("ctrl right to the end") << "12 |34" << QKeySequence("Ctrl+Right") << "12 34|";
-    QTest::newRow("ctrl shift right") << "12 |34" << QKeySequence("Ctrl+Shift+Right") << "12 ^34|";
-    QTest::newRow("ctrl shift left") << "12 34|" << QKeySequence("Ctrl+Shift+Left") << "12 |34^";
-    QTest::newRow("select all") << "1|2" << QKeySequence("Ctrl+A") << "^12|";
+    // clang-format off
+    QTest::newRow("left")                                 << "12|34"        << QKeySequence("Left")                                << "1|234";
+    QTest::newRow("right")                                << "12|34"        << QKeySequence("Right")                               << "123|4";
+    QTest::newRow("left at the start")                    << "|12"          << QKeySequence("Left")                                << "|12";
+    QTest::newRow("right at the end")                     << "12|"          << QKeySequence("Right")                               << "12|";
+    QTest::newRow("home")                                 << "12|34"        << QKeySequence("Home")                                << "|1234";
+    QTest::newRow("end")                                  << "12|34"        << QKeySequence("End")                                 << "1234|";
+    QTest::newRow("shift left")                           << "12|34"        << QKeySequence("Shift+Left")                          << "1|2^34";
+    QTest::newRow("shift right twice")                    << "12|34"        << QKeySequence("Shift+Right, Shift+Right")            << "12^34|";
+    QTest::newRow("shift left back over the anchor")      << "12|34"        << QKeySequence("Shift+Right, Shift+Left, Shift+Left") << "1|2^34";
+    QTest::newRow("shift home")                           << "12|34"        << QKeySequence("Shift+Home")                          << "|12^34";
+    QTest::newRow("shift end")                            << "12|34"        << QKeySequence("Shift+End")                           << "12^34|";
+    QTest::newRow("left leaves a selection at its start") << "1^23|4"       << QKeySequence("Left")                                << "1|234";
+    QTest::newRow("right leaves a selection at its end")  << "1|23^4"       << QKeySequence("Right")                               << "123|4";
+    QTest::newRow("home leaves a selection")              << "1^23|4"       << QKeySequence("Home")                                << "|1234";
+    QTest::newRow("ctrl left to the word's start")        << "12 34|"       << QKeySequence("Ctrl+Left")                           << "12 |34";
+    QTest::newRow("ctrl left to the previous word")       << "12 |34"       << QKeySequence("Ctrl+Left")                           << "|12 34";
+    QTest::newRow("ctrl right to the next word")          << "|12 34"       << QKeySequence("Ctrl+Right")                          << "12 |34";
+    QTest::newRow("ctrl right to the end")                << "12 |34"       << QKeySequence("Ctrl+Right")                          << "12 34|";
+    QTest::newRow("ctrl shift right")                     << "12 |34"       << QKeySequence("Ctrl+Shift+Right")                    << "12 ^34|";
+    QTest::newRow("ctrl shift left")                      << "12 34|"       << QKeySequence("Ctrl+Shift+Left")                     << "12 |34^";
+    QTest::newRow("select all")                           << "1|2"          << QKeySequence("Ctrl+A")                              << "^12|";
 
     // A letter with its combining mark, and a character outside the basic plane, are one step.
-    QTest::newRow("left over a mark") << "e\u0301|x" << QKeySequence("Left") << "|e\u0301x";
-    QTest::newRow("right over a mark") << "|e\u0301x" << QKeySequence("Right") << "e\u0301|x";
-    QTest::newRow("left over a pair") << "1\U0001F600|" << QKeySequence("Left") << "1|\U0001F600";
-    QTest::newRow("shift right over a pair")
-        << "|\U0001F6002" << QKeySequence("Shift+Right") << "^\U0001F600|2";
+    QTest::newRow("left over a mark")                     << "e\u0301|x"    << QKeySequence("Left")                                << "|e\u0301x";
+    QTest::newRow("right over a mark")                    << "|e\u0301x"    << QKeySequence("Right")                               << "e\u0301|x";
+    QTest::newRow("left over a pair")                     << "1\U0001F600|" << QKeySequence("Left")                                << "1|\U0001F600";
+    QTest::newRow("shift right over a pair")              << "|\U0001F6002" << QKeySequence("Shift+Right")                         << "^\U0001F600|2";
+    // clang-format on
 }
 
 void TestEntryField::keysMoveAndSelect()
@@ -230,29 +224,27 @@ void TestEntryField::keysEdit_data()
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("backspace") << "12|34" << QKeySequence("Backspace") << "1|34";
-    QTest::newRow("shift backspace") << "12|34" << QKeySequence("Shift+Backspace") << "1|34";
-    QTest::newRow("delete") << "12|34" << QKeySequence("Delete") << "12|4";
-    QTest::newRow("backspace at the start") << "|12" << QKeySequence("Backspace") << "|12";
-    QTest::newRow("delete at the end") << "12|" << QKeySequence("Delete") << "12|";
-    QTest::newRow("backspace on a selection") << "1^23|4" << QKeySequence("Backspace") << "1|4";
-    QTest::newRow("delete on a selection") << "1|23^4" << QKeySequence("Delete") << "1|4";
-    QTest::newRow("ctrl backspace on a selection")
-        << "1^23|4" << QKeySequence("Ctrl+Backspace") << "1|4";
-    QTest::newRow("ctrl backspace a word") << "12 34|" << QKeySequence("Ctrl+Backspace") << "12 |";
-    QTest::newRow("ctrl backspace a word and its space")
-        << "12 |34" << QKeySequence("Ctrl+Backspace") << "|34";
-    QTest::newRow("ctrl backspace inside a word")
-        << "12 3|4" << QKeySequence("Ctrl+Backspace") << "12 |4";
-    QTest::newRow("ctrl delete a word and its space")
-        << "|12 34" << QKeySequence("Ctrl+Delete") << "|34";
-    QTest::newRow("ctrl delete the last word") << "12 |34" << QKeySequence("Ctrl+Delete") << "12 |";
+    // clang-format off
+    QTest::newRow("backspace")                           << "12|34"        << QKeySequence("Backspace")       << "1|34";
+    QTest::newRow("shift backspace")                     << "12|34"        << QKeySequence("Shift+Backspace") << "1|34";
+    QTest::newRow("delete")                              << "12|34"        << QKeySequence("Delete")          << "12|4";
+    QTest::newRow("backspace at the start")              << "|12"          << QKeySequence("Backspace")       << "|12";
+    QTest::newRow("delete at the end")                   << "12|"          << QKeySequence("Delete")          << "12|";
+    QTest::newRow("backspace on a selection")            << "1^23|4"       << QKeySequence("Backspace")       << "1|4";
+    QTest::newRow("delete on a selection")               << "1|23^4"       << QKeySequence("Delete")          << "1|4";
+    QTest::newRow("ctrl backspace on a selection")       << "1^23|4"       << QKeySequence("Ctrl+Backspace")  << "1|4";
+    QTest::newRow("ctrl backspace a word")               << "12 34|"       << QKeySequence("Ctrl+Backspace")  << "12 |";
+    QTest::newRow("ctrl backspace a word and its space") << "12 |34"       << QKeySequence("Ctrl+Backspace")  << "|34";
+    QTest::newRow("ctrl backspace inside a word")        << "12 3|4"       << QKeySequence("Ctrl+Backspace")  << "12 |4";
+    QTest::newRow("ctrl delete a word and its space")    << "|12 34"       << QKeySequence("Ctrl+Delete")     << "|34";
+    QTest::newRow("ctrl delete the last word")           << "12 |34"       << QKeySequence("Ctrl+Delete")     << "12 |";
 
     // Backspace takes one code point, Delete a whole character as the user sees it.
-    QTest::newRow("backspace takes the mark") << "e\u0301|" << QKeySequence("Backspace") << "e|";
-    QTest::newRow("delete takes letter and mark") << "|e\u0301x" << QKeySequence("Delete") << "|x";
-    QTest::newRow("backspace takes a pair") << "a\U0001F600|" << QKeySequence("Backspace") << "a|";
-    QTest::newRow("delete takes a pair") << "|\U0001F600a" << QKeySequence("Delete") << "|a";
+    QTest::newRow("backspace takes the mark")            << "e\u0301|"     << QKeySequence("Backspace")       << "e|";
+    QTest::newRow("delete takes letter and mark")        << "|e\u0301x"    << QKeySequence("Delete")          << "|x";
+    QTest::newRow("backspace takes a pair")              << "a\U0001F600|" << QKeySequence("Backspace")       << "a|";
+    QTest::newRow("delete takes a pair")                 << "|\U0001F600a" << QKeySequence("Delete")          << "|a";
+    // clang-format on
 }
 
 void TestEntryField::keysEdit()
@@ -273,20 +265,15 @@ void TestEntryField::typing_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("at the cursor") << "12|34"
-                                   << "5" << Qt::KeyboardModifiers() << "125|34";
-    QTest::newRow("over a selection") << "1^23|4"
-                                      << "5" << Qt::KeyboardModifiers() << "15|4";
-    QTest::newRow("shifted") << "1|"
-                             << "+" << Qt::KeyboardModifiers(Qt::ShiftModifier) << "1+|";
-    QTest::newRow("keypad") << "1|"
-                            << "7" << Qt::KeyboardModifiers(Qt::KeypadModifier) << "17|";
-    QTest::newRow("a pair") << "1|"
-                            << "\U0001F600" << Qt::KeyboardModifiers() << "1\U0001F600|";
-    QTest::newRow("not with ctrl") << "1|"
-                                   << "b" << Qt::KeyboardModifiers(Qt::ControlModifier) << "1|";
-    QTest::newRow("not a control character") << "1|"
-                                             << "\x01" << Qt::KeyboardModifiers() << "1|";
+    // clang-format off
+    QTest::newRow("at the cursor")           << "12|34"  << "5"          << Qt::KeyboardModifiers()                    << "125|34";
+    QTest::newRow("over a selection")        << "1^23|4" << "5"          << Qt::KeyboardModifiers()                    << "15|4";
+    QTest::newRow("shifted")                 << "1|"     << "+"          << Qt::KeyboardModifiers(Qt::ShiftModifier)   << "1+|";
+    QTest::newRow("keypad")                  << "1|"     << "7"          << Qt::KeyboardModifiers(Qt::KeypadModifier)  << "17|";
+    QTest::newRow("a pair")                  << "1|"     << "\U0001F600" << Qt::KeyboardModifiers()                    << "1\U0001F600|";
+    QTest::newRow("not with ctrl")           << "1|"     << "b"          << Qt::KeyboardModifiers(Qt::ControlModifier) << "1|";
+    QTest::newRow("not a control character") << "1|"     << "\x01"       << Qt::KeyboardModifiers()                    << "1|";
+    // clang-format on
 }
 
 void TestEntryField::typing()
@@ -361,38 +348,18 @@ void TestEntryField::clipboardKeys_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("clipboardAfter");
 
-    QTest::newRow("copy") << "1^23|4"
-                          << "" << QKeySequence("Ctrl+C") << "1^23|4"
-                          << "23";
-    QTest::newRow("copy with ctrl insert") << "1|23^4"
-                                           << "" << QKeySequence("Ctrl+Insert") << "1|23^4"
-                                           << "23";
-    QTest::newRow("copy of nothing keeps the clipboard")
-        << "12|34"
-        << "old" << QKeySequence("Ctrl+C") << "12|34"
-        << "old";
-    QTest::newRow("cut") << "1^23|4"
-                         << "" << QKeySequence("Ctrl+X") << "1|4"
-                         << "23";
-    QTest::newRow("cut with shift delete") << "1^23|4"
-                                           << "" << QKeySequence("Shift+Delete") << "1|4"
-                                           << "23";
-    QTest::newRow("cut of nothing keeps text and clipboard")
-        << "12|34"
-        << "old" << QKeySequence("Ctrl+X") << "12|34"
-        << "old";
-    QTest::newRow("paste") << "12|34"
-                           << "56" << QKeySequence("Ctrl+V") << "1256|34"
-                           << "56";
-    QTest::newRow("paste with shift insert") << "12|34"
-                                             << "56" << QKeySequence("Shift+Insert") << "1256|34"
-                                             << "56";
-    QTest::newRow("paste over a selection") << "1^23|4"
-                                            << "56" << QKeySequence("Ctrl+V") << "156|4"
-                                            << "56";
-    QTest::newRow("paste of a pair") << "|1"
-                                     << "\U0001F600" << QKeySequence("Ctrl+V") << "\U0001F600|1"
-                                     << "\U0001F600";
+    // clang-format off
+    QTest::newRow("copy")                                    << "1^23|4" << ""           << QKeySequence("Ctrl+C")       << "1^23|4"       << "23";
+    QTest::newRow("copy with ctrl insert")                   << "1|23^4" << ""           << QKeySequence("Ctrl+Insert")  << "1|23^4"       << "23";
+    QTest::newRow("copy of nothing keeps the clipboard")     << "12|34"  << "old"        << QKeySequence("Ctrl+C")       << "12|34"        << "old";
+    QTest::newRow("cut")                                     << "1^23|4" << ""           << QKeySequence("Ctrl+X")       << "1|4"          << "23";
+    QTest::newRow("cut with shift delete")                   << "1^23|4" << ""           << QKeySequence("Shift+Delete") << "1|4"          << "23";
+    QTest::newRow("cut of nothing keeps text and clipboard") << "12|34"  << "old"        << QKeySequence("Ctrl+X")       << "12|34"        << "old";
+    QTest::newRow("paste")                                   << "12|34"  << "56"         << QKeySequence("Ctrl+V")       << "1256|34"      << "56";
+    QTest::newRow("paste with shift insert")                 << "12|34"  << "56"         << QKeySequence("Shift+Insert") << "1256|34"      << "56";
+    QTest::newRow("paste over a selection")                  << "1^23|4" << "56"         << QKeySequence("Ctrl+V")       << "156|4"        << "56";
+    QTest::newRow("paste of a pair")                         << "|1"     << "\U0001F600" << QKeySequence("Ctrl+V")       << "\U0001F600|1" << "\U0001F600";
+    // clang-format on
 }
 
 void TestEntryField::clipboardKeys()
@@ -835,11 +802,13 @@ void TestEntryField::focusByTabSelectsAll_data()
     QTest::addColumn<Qt::FocusReason>("reason");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("tab") << Qt::TabFocusReason << "^1234|";
-    QTest::newRow("backtab") << Qt::BacktabFocusReason << "^1234|";
+    // clang-format off
+    QTest::newRow("tab")      << Qt::TabFocusReason      << "^1234|";
+    QTest::newRow("backtab")  << Qt::BacktabFocusReason  << "^1234|";
     QTest::newRow("shortcut") << Qt::ShortcutFocusReason << "^1234|";
-    QTest::newRow("mouse") << Qt::MouseFocusReason << "12|34";
-    QTest::newRow("other") << Qt::OtherFocusReason << "12|34";
+    QTest::newRow("mouse")    << Qt::MouseFocusReason    << "12|34";
+    QTest::newRow("other")    << Qt::OtherFocusReason    << "12|34";
+    // clang-format on
 }
 
 void TestEntryField::focusByTabSelectsAll()
@@ -865,9 +834,11 @@ void TestEntryField::focusOutDeselects_data()
     QTest::addColumn<Qt::FocusReason>("reason");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("tab") << Qt::TabFocusReason << "12|34";
+    // clang-format off
+    QTest::newRow("tab")   << Qt::TabFocusReason   << "12|34";
     QTest::newRow("mouse") << Qt::MouseFocusReason << "12|34";
     QTest::newRow("popup") << Qt::PopupFocusReason << "1^2|34";
+    // clang-format on
 }
 
 void TestEntryField::focusOutDeselects()
