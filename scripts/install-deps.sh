@@ -15,6 +15,7 @@ test=(
     clang-format
     xvfb xauth xdotool xclip libx11-dev x11-utils imagemagick
     weston qt6-wayland
+    at-spi2-core dbus-daemon python3-pyatspi
     desktop-file-utils appstream librsvg2-bin
     clang libclang-rt-14-dev
     libbenchmark-dev libxdamage-dev valgrind
