@@ -466,6 +466,17 @@ void TestEntryField::mouseSelects()
     QTest::mouseClick(entry, Qt::LeftButton, {}, onThe4);
     QCOMPARE(entry->selectionStart(), 0);
     QCOMPARE(entry->selectionEnd(), 8);
+
+    // Dragging on from a double click takes whole words, keeping the first, either way.
+    QTest::qWait(QApplication::doubleClickInterval());
+    QTest::mouseDClick(entry, Qt::LeftButton, {}, onThe4);
+    QTest::mouseMove(entry, leftHalf(entry->characterRect(7)));
+    QCOMPARE(marked(*entry), "12 ^345 6|");
+    QTest::mouseMove(entry, leftHalf(entry->characterRect(1)));
+    QTest::mouseRelease(entry, Qt::LeftButton, {}, leftHalf(entry->characterRect(1)));
+    QCOMPARE(marked(*entry), "|12 345^ 6");
+    QTest::mouseMove(entry, leftHalf(entry->characterRect(7)));
+    QCOMPARE(marked(*entry), "|12 345^ 6");
 }
 
 void TestEntryField::longTextScrollsToKeepTheCursorInSight()

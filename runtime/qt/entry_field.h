@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 class QMenu;
 class QStyleOptionFrame;
@@ -110,6 +111,7 @@ private:
     void changed();
     void restartBlinking();
     void copySelectionForMiddleClick() const;
+    std::pair<qsizetype, qsizetype> wordAt(qsizetype position) const;
 
     EntryEdits edits;
     QString preedit;
@@ -125,6 +127,8 @@ private:
     QBasicTimer blinking;
     bool cursorLit = true;
     bool selectingWithMouse = false;
+    // The word a double click selected, while its button is held; -1 otherwise.
+    std::pair<qsizetype, qsizetype> heldWord{-1, -1};
     qint64 doubleClickedAt = 0;
     bool wasLong = false;
 };

@@ -205,30 +205,46 @@ void EntryField::mouseMoveEvent(QMouseEvent *event)
         at = stopBefore(edits.text(), at, Stop::Character);
     else if (point.x() > line.right() && at < edits.text().size())
         at = stopAfter(edits.text(), at, Stop::Character);
-    moveCursor(at, true);
+    if (heldWord.first < 0) {
+        moveCursor(at, true);
+        return;
+    }
+    // After a double click the selection grows by whole words, and always keeps the first.
+    const auto [start, end] = wordAt(at);
+    if (start < heldWord.first)
+        setSelection(heldWord.second, start);
+    else
+        setSelection(heldWord.first, std::max(end, heldWord.second));
 }
 
 void EntryField::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && selectingWithMouse) {
         selectingWithMouse = false;
+        heldWord = {-1, -1};
         copySelectionForMiddleClick();
     }
+}
+
+// The word at a position, without the spaces after it, as a double click selects it.
+std::pair<qsizetype, qsizetype> EntryField::wordAt(qsizetype at) const
+{
+    const QString &text = edits.text();
+    const qsizetype start = stopBefore(text, std::min(at + 1, text.size()), Stop::WordStart);
+    qsizetype end = stopAfter(text, start, Stop::WordStart);
+    while (end > std::max(at, start + 1) && text[end - 1].isSpace())
+        --end;
+    return {start, end};
 }
 
 void EntryField::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const QString &text = edits.text();
-    const qsizetype at = positionAt(event->position().toPoint());
-    const qsizetype start = stopBefore(text, std::min(at + 1, text.size()), Stop::WordStart);
-    qsizetype end = stopAfter(text, start, Stop::WordStart);
-    while (end > std::max(at, start + 1) && text[end - 1].isSpace())
-        --end;
-    setSelection(start, end);
+    heldWord = wordAt(positionAt(event->position().toPoint()));
+    setSelection(heldWord.first, heldWord.second);
     copySelectionForMiddleClick();
-    selectingWithMouse = false;
+    selectingWithMouse = true;
     doubleClickedAt = QDateTime::currentMSecsSinceEpoch();
 }
 
