@@ -321,11 +321,10 @@ void TestWindow::longTotalIsShownWhole()
 
 namespace {
 
+// The CPU time of the whole process, all its threads.
 double cpuSeconds()
 {
-    timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
+    return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
 } // namespace

@@ -36,6 +36,14 @@ void tellScreenReaders(QAccessibleEvent &&event)
     QAccessible::updateAccessibility(&event);
 }
 
+void tellScreenReadersTheSelection(QObject *entry, const EntryEdits &edits)
+{
+    QAccessibleTextSelectionEvent event(entry, int(edits.selectionStart()),
+                                        int(edits.selectionEnd()));
+    event.setCursorPosition(int(edits.cursor()));
+    tellScreenReaders(std::move(event));
+}
+
 } // namespace
 
 EntryField::EntryField(QWidget *parent) : QWidget(parent)
@@ -69,10 +77,7 @@ void EntryField::setCursorPosition(qsizetype position)
 void EntryField::setSelection(qsizetype anchor, qsizetype cursor)
 {
     edits.select(anchor, cursor);
-    QAccessibleTextSelectionEvent event(this, int(edits.selectionStart()),
-                                        int(edits.selectionEnd()));
-    event.setCursorPosition(int(edits.cursor()));
-    tellScreenReaders(std::move(event));
+    tellScreenReadersTheSelection(this, edits);
     changed();
 }
 
@@ -80,14 +85,10 @@ void EntryField::moveCursor(qsizetype position, bool select)
 {
     const bool hadSelection = edits.hasSelection();
     edits.moveCursor(position, select);
-    if (hadSelection || edits.hasSelection()) {
-        QAccessibleTextSelectionEvent event(this, int(edits.selectionStart()),
-                                            int(edits.selectionEnd()));
-        event.setCursorPosition(int(edits.cursor()));
-        tellScreenReaders(std::move(event));
-    } else {
+    if (hadSelection || edits.hasSelection())
+        tellScreenReadersTheSelection(this, edits);
+    else
         tellScreenReaders(QAccessibleTextCursorEvent(this, int(edits.cursor())));
-    }
     changed();
 }
 
