@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt_form_host.h"
 
-#include "errors.h"
 #include "qt_text.h"
+#include "raise_and_report.h"
 #include "user_language.h"
 
 #include <QCoreApplication>
@@ -11,7 +11,6 @@
 #include <QScopedValueRollback>
 
 #include <cstdlib>
-#include <exception>
 
 namespace addcalc::runtime {
 
@@ -41,18 +40,8 @@ void FormHost::dispatch(std::string_view source, Event event)
     // run later: the report speaks of the state it found, and the user answers it first.
     if (reportOpen)
         return;
-    try {
-        form->raise(source, event);
-    } catch (const RuntimeError &error) {
-        // The key wrote nothing before it failed, so the user carries on where they were.
-        report(error.what());
-    } catch (const std::exception &error) {
+    if (raiseAndReport(*form, source, event, [this](const char *words) { report(words); })) {
         unknownErrorSeen = true;
-        report(error.what());
-        QCoreApplication::exit(EXIT_FAILURE);
-    } catch (...) {
-        unknownErrorSeen = true;
-        report(QT_TRANSLATE_NOOP("addcalc", "Unexpected error"));
         QCoreApplication::exit(EXIT_FAILURE);
     }
 }

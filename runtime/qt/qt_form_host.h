@@ -10,8 +10,8 @@
 namespace addcalc::runtime {
 
 // The start-up window and its window object, with every button's Click wired to the procedure
-// the project binds to it. Every event passes through dispatch(), the one place that catches
-// what a procedure raises.
+// the project binds to it. Every event passes through dispatch(), which runs it through
+// raiseAndReport(), the one place that catches what a procedure raises, and shows the report.
 class FormHost
 {
 public:

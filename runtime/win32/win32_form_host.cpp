@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "win32_form_host.h"
 
-#include "errors.h"
+#include "raise_and_report.h"
 #include "win32_text.h"
-
-#include <exception>
 
 namespace addcalc::runtime {
 
@@ -29,18 +27,8 @@ void FormHost::dispatch(std::string_view source, Event event)
     if (dispatching)
         return;
     dispatching = true;
-    try {
-        form->raise(source, event);
-    } catch (const RuntimeError &error) {
-        // The key wrote nothing before it failed, so the user carries on where they were.
-        report(error.what());
-    } catch (const std::exception &error) {
+    if (raiseAndReport(*form, source, event, [this](const char *words) { report(words); }))
         unknownErrorSeen = true;
-        report(error.what());
-    } catch (...) {
-        unknownErrorSeen = true;
-        report("Unexpected error");
-    }
     dispatching = false;
     if (unknownErrorSeen)
         forms.unload();
