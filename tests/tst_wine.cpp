@@ -18,7 +18,6 @@ namespace {
 const QString wine64 = QStringLiteral(WINE64);
 const QString wineserver = QStringLiteral(WINESERVER);
 const QString windowsProgram = QStringLiteral(WINDOWS_PROGRAM);
-const QString windowsInstaller = QStringLiteral(WINDOWS_INSTALLER);
 const QString driverProgram = QStringLiteral(WINE_DRIVER);
 const QString testFolder = QStringLiteral(WINE_TEST_FOLDER);
 
@@ -66,7 +65,6 @@ private slots:
     void tabOrderWalksTheKeys();
     void endsWithStatusZero_data();
     void endsWithStatusZero();
-    void installerInstallsStartsAndRemoves();
 
 private:
     QProcessEnvironment wineEnvironment() const;
@@ -102,7 +100,7 @@ QProcessEnvironment TestWine::wineEnvironment() const
 
 void TestWine::initTestCase()
 {
-    for (const QString &file : {windowsProgram, windowsInstaller, driverProgram})
+    for (const QString &file : {windowsProgram, driverProgram})
         QVERIFY2(QFile::exists(file), qPrintable(file + " is not built: make windows builds it"));
     QVERIFY2(QFile::exists(testFolder + "/prefix/system.reg"),
              qPrintable("no Wine prefix in " + testFolder + ": the wine_prefix test makes it"));
@@ -339,45 +337,6 @@ void TestWine::endsWithStatusZero()
                         + " ms after its window went"));
     QCOMPARE(calculator.exitStatus(), QProcess::NormalExit);
     QCOMPARE(calculator.exitCode(), 0);
-}
-
-// Installed as a person would from the MSI, started from its Start-menu shortcut, then removed.
-void TestWine::installerInstallsStartsAndRemoves()
-{
-    const QString installed = "C:\\Program Files\\Addition Calculator\\addition-calculator.exe";
-    QString appData;
-    VERIFY_STEP(runWine({"cmd", "/c", "echo %APPDATA%"}, &appData));
-    const QString shortcut
-        = appData + "\\Microsoft\\Windows\\Start Menu\\Programs\\Addition Calculator.lnk";
-    const auto exists = [&](const QString &windowsPath) {
-        QString unixPath;
-        const QString failure = runWine({"winepath", "--unix", windowsPath}, &unixPath);
-        return failure.isEmpty() && QFile::exists(unixPath);
-    };
-    const auto listed = [&] {
-        QString programs;
-        return runWine({"uninstaller", "--list"}, &programs).isEmpty()
-            && programs.contains("|||Addition Calculator");
-    };
-
-    VERIFY_STEP(runWine({"msiexec", "/i", windowsInstaller, "/qn"}));
-    QVERIFY2(exists(installed), qPrintable(installed + " is not installed"));
-    QVERIFY2(exists(shortcut), qPrintable(shortcut + " is not installed"));
-    QVERIFY2(listed(), "not in the list of installed programs");
-
-    VERIFY_STEP(startCalculator("start", {"/wait", shortcut}));
-    VERIFY_STEP(expect("program", installed));
-    VERIFY_STEP(askAll(clicks("4 2 +")));
-    VERIFY_STEP(expect("total", "Total: 42"));
-    VERIFY_STEP(askAll({"click Off", "gone"}));
-    QVERIFY(calculator.waitForFinished(exitTimeoutMs));
-    QCOMPARE(calculator.exitCode(), 0);
-
-    VERIFY_STEP(runWine({"msiexec", "/x", windowsInstaller, "/qn"}));
-    QVERIFY2(!exists(installed), qPrintable(installed + " is still there"));
-    QVERIFY2(!exists(shortcut), qPrintable(shortcut + " is still there"));
-    QVERIFY2(!exists("C:\\Program Files\\Addition Calculator"), "its folder is still there");
-    QVERIFY2(!listed(), "still in the list of installed programs");
 }
 
 QTEST_GUILESS_MAIN(TestWine)

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Wine in an X server and a Wine prefix of the tests' own, with one Wine server for the whole run
+// and the driver (tests/wine/wine_driver.cpp) that clicks, types and reads windows inside it. Each
+// call returns what went wrong, or nothing.
+class WineSession
+{
+public:
+    WineSession(QString wine64, QString wineserver, QString driverProgram, QString testFolder);
+
+    QString start();
+    void stop();
+
+    QProcessEnvironment environment() const;
+    // Runs a Wine program to its end and expects status 0; its output, trimmed, in output.
+    QString run(const QStringList &arguments, QString *output = nullptr);
+    // Runs a Wine program to its end; its status in status.
+    QString runForStatus(const QStringList &arguments, int *status);
+    // Starts a window program and waits for its window.
+    QString startProgram(const QString &program, const QStringList &arguments = {});
+    QString ask(const QString &command, QString *answer = nullptr);
+    QString askAll(const QStringList &commands);
+    QString expect(const QString &command, const QString &expected);
+    // The Unix path of a Windows one.
+    QString unixPath(const QString &windowsPath, QString *path);
+
+    QProcess program;
+
+private:
+    QString execute(const QStringList &arguments, int *status, QString *output, QString *errors);
+
+    const QString wine64;
+    const QString wineserver;
+    const QString driverProgram;
+    const QString testFolder;
+    QProcess xvfb;
+    QString display;
+    QProcess server;
+    QProcess driver;
+};
+
+// "1 2 3 +" clicks the four keys in turn.
+QStringList clicks(const QString &captions);
