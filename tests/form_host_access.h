@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "entry_field.h"
 #include "form_design.h"
 #include "qt_form_host.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -17,10 +17,7 @@ struct FormHostAccess
 
     QWidget &window() const { return host.runtime().window(); }
     QPushButton *key(const char *name) const { return window().findChild<QPushButton *>(name); }
-    addcalc::runtime::EntryField *entry() const
-    {
-        return window().findChild<addcalc::runtime::EntryField *>("txtNumbers");
-    }
+    QLineEdit *entry() const { return window().findChild<QLineEdit *>("txtNumbers"); }
     QLabel *total() const { return window().findChild<QLabel *>("lblTotal"); }
 
     // Where the design puts the window's client area and a control, in the window's pixels: at

@@ -7,16 +7,18 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QStyleHints>
 #include <QTest>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <string>
 
 using addcalc::runtime::ControlDesign;
 using addcalc::runtime::ControlKind;
-using addcalc::runtime::EntryField;
 using addcalc::runtime::FontDesign;
 using addcalc::runtime::FormDesign;
 using addcalc::runtime::FormHost;
@@ -31,6 +33,14 @@ const ControlDesign &control(std::string_view name)
 {
     const auto controls = calculatorDesign().controls;
     return *std::ranges::find(controls, name, &ControlDesign::name);
+}
+
+// Where the entry shows its cursor, in the entry's own pixels.
+int cursorX(QLineEdit *entry)
+{
+    // QLineEdit places its text as it paints.
+    entry->repaint();
+    return entry->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
 }
 
 } // namespace
@@ -57,11 +67,13 @@ private slots:
     void clicksRunTheProcedures_data();
     void clicksRunTheProcedures();
     void typedEntryCountsAsKeyed();
+    void pastedEntryCountsAsKeyed();
+    void droppedTextCountsAsKeyed();
     void spaceOnAFocusedKeyClicksIt();
     void screenReadersFindEveryControl();
     void longTotalIsShownWhole_data();
     void longTotalIsShownWhole();
-    void longEntryLeavesTheProgramIdle();
+    void longEntryRestsWhileNothingHappens();
 
 private:
     std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
@@ -116,7 +128,7 @@ void TestWindow::controlsStandWhereTheDesignPutsThem()
         QCOMPARE(static_cast<const QPushButton *>(control)->text(), qtText(design.caption));
         break;
     case ControlKind::TextBox:
-        QVERIFY(qobject_cast<const EntryField *>(control));
+        QVERIFY(qobject_cast<const QLineEdit *>(control));
         break;
     case ControlKind::Label:
         QVERIFY(qobject_cast<const QLabel *>(control));
@@ -162,27 +174,32 @@ void TestWindow::keysFormTheirRowsAndColumns()
     QCOMPARE(place("cmdAdd").right(), place("cmd3").right());
 }
 
-// A short text stands at the right end of the entry; a long one shows its end, where the cursor
-// is, and keeps all of it.
+// A short text stands at the right end of the entry; a long one keeps all of it and shows its end,
+// where the cursor is.
 void TestWindow::entryIsUnlimitedAndRightAligned()
 {
-    EntryField *entry = ui().entry();
+    QLineEdit *entry = ui().entry();
+    QVERIFY(!entry->isReadOnly());
     const QRect inside = entry->contentsRect();
     entry->setText("12");
-    const QRect last = entry->characterRect(1);
-    QVERIFY(!last.isEmpty());
-    QVERIFY2(
-        last.right() > inside.right() - 8 && last.right() <= inside.right(),
-        qPrintable(QString("last digit ends at %1 of %2").arg(last.right()).arg(inside.right())));
-    QVERIFY(entry->characterRect(0).left() > inside.center().x());
+    const int endOfShort = cursorX(entry);
+    QVERIFY2(endOfShort > inside.right() - 8,
+             qPrintable(QString("the end of 12 at %1 of %2").arg(endOfShort).arg(inside.right())));
+    entry->setCursorPosition(0);
+    QVERIFY(cursorX(entry) > inside.center().x());
 
-    const QString longText(100'000, '7');
-    entry->setText(longText);
+    // Far past the 32767 characters a QLineEdit keeps by default.
+    const QString longText(100'000, u'7');
+    QApplication::clipboard()->setText(longText);
+    entry->setFocus();
+    entry->selectAll();
+    QTest::keySequence(entry, QKeySequence::Paste);
     QCOMPARE(entry->text(), longText);
     QCOMPARE(entry->cursorPosition(), longText.size());
-    QVERIFY(entry->characterRect(0).isEmpty());
-    QVERIFY(entry->characterRect(longText.size() - 1).right() <= inside.right());
-    QVERIFY(!entry->characterRect(longText.size() - 1).isEmpty());
+    const int endOfLong = cursorX(entry);
+    QVERIFY2(endOfLong > inside.center().x() && endOfLong <= inside.right(),
+             qPrintable(
+                 QString("the end of a long text at %1 of %2").arg(endOfLong).arg(inside.right())));
 }
 
 void TestWindow::labelIsRightAlignedAndTakesNoFocus()
@@ -250,6 +267,45 @@ void TestWindow::typedEntryCountsAsKeyed()
     QTest::keyClicks(ui().entry(), "2.5");
     ui().click({"cmd4"});
     QCOMPARE(ui().entry()->text(), "29");
+}
+
+void TestWindow::pastedEntryCountsAsKeyed()
+{
+    QLineEdit *entry = ui().entry();
+    QApplication::clipboard()->setText("2.5");
+    entry->setFocus();
+    entry->selectAll();
+    QTest::keySequence(entry, QKeySequence::Paste);
+    ui().click({"cmd4"});
+    QCOMPARE(entry->text(), "29");
+}
+
+// Text dropped on the entry goes in where it falls, and the next key reads it; what is not text is
+// refused.
+void TestWindow::droppedTextCountsAsKeyed()
+{
+    QLineEdit *entry = ui().entry();
+    entry->setText("34");
+    const QPoint leftOfTheText(entry->contentsRect().left() + 2, entry->height() / 2);
+
+    QMimeData number;
+    number.setText("12");
+    QDragEnterEvent enter(leftOfTheText, Qt::CopyAction, &number, Qt::LeftButton, {});
+    QApplication::sendEvent(entry, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(leftOfTheText, Qt::CopyAction, &number, Qt::LeftButton, {});
+    QApplication::sendEvent(entry, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(entry->text(), "1234");
+    ui().click({"cmd5"});
+    QCOMPARE(entry->text(), "12345");
+
+    QMimeData picture;
+    picture.setImageData(QImage(1, 1, QImage::Format_RGB32));
+    QDragEnterEvent refused(leftOfTheText, Qt::CopyAction, &picture, Qt::LeftButton, {});
+    refused.ignore();
+    QApplication::sendEvent(entry, &refused);
+    QVERIFY(!refused.isAccepted());
 }
 
 void TestWindow::spaceOnAFocusedKeyClicksIt()
@@ -321,29 +377,48 @@ void TestWindow::longTotalIsShownWhole()
 
 namespace {
 
-// The CPU time of the whole process, all its threads.
-double cpuSeconds()
+class PaintCounter : public QObject
 {
-    return double(std::clock()) / CLOCKS_PER_SEC;
-}
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
-// A pasted text of megabytes must cost no more to keep on screen than a short one: the cursor
-// blinks, and each blink repaints only what shows. Laying out the whole text on a repaint takes
-// seconds at this length, so the program would be busy all the time.
-void TestWindow::longEntryLeavesTheProgramIdle()
+// Each repaint of the entry measures and draws its whole text, and a blinking cursor repaints it
+// twice a second: a long entry must not repaint while nothing happens. A short one blinks, also
+// once the long one is gone.
+void TestWindow::longEntryRestsWhileNothingHappens()
 {
-    EntryField *entry = ui().entry();
+    QLineEdit *entry = ui().entry();
+    PaintCounter counter;
+    entry->installEventFilter(&counter);
     entry->setFocus();
     QVERIFY(QTest::qWaitForWindowActive(&ui().window()));
-    entry->setText(QString(10'000'000, u'7'));
-    QTest::qWait(200);
+    const auto paintsWhileIdle = [&](const QString &text) {
+        counter.paints = 0;
+        entry->setText(text);
+        // The repaint for the new text first, so it is not counted as idle.
+        if (!QTest::qWaitFor([&] { return counter.paints > 0; }))
+            return -1;
+        counter.paints = 0;
+        QTest::qWait(1500);
+        return counter.paints;
+    };
 
-    const double before = cpuSeconds();
-    QTest::qWait(2000);
-    const double busy = cpuSeconds() - before;
-    QVERIFY2(busy < 0.2, qPrintable(QString("%1 s of CPU in 2 s idle").arg(busy)));
+    QCOMPARE(paintsWhileIdle(QString(100'000, u'7')), 0);
+    QVERIFY(paintsWhileIdle("12") > 0);
+    QCOMPARE(paintsWhileIdle(QString(100'000, u'7')), 0);
+    host.reset();
+    QVERIFY(QGuiApplication::styleHints()->cursorFlashTime() > 0);
 }
 
 QTEST_MAIN(TestWindow)

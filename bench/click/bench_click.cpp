@@ -4,13 +4,13 @@
 // point where the changed widgets have painted into the window's backing store. And what an entry
 // of megabytes costs while idle, for a key and for "CC".
 #include "calculator_project.h"
-#include "entry_field.h"
 #include "qt_form_host.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -47,7 +47,7 @@ protected:
 struct Window
 {
     std::unique_ptr<FormHost> host;
-    addcalc::runtime::EntryField *entry = nullptr;
+    QLineEdit *entry = nullptr;
     QLabel *total = nullptr;
     PaintCounter entryPaints;
     PaintCounter totalPaints;
@@ -197,7 +197,7 @@ int main(int argc, char **argv)
     calculator.host->load();
     if (!QTest::qWaitForWindowExposed(&calculator.widget()))
         return 1;
-    calculator.entry = calculator.widget().findChild<addcalc::runtime::EntryField *>("txtNumbers");
+    calculator.entry = calculator.widget().findChild<QLineEdit *>("txtNumbers");
     calculator.total = calculator.widget().findChild<QLabel *>("lblTotal");
     calculator.entry->installEventFilter(&calculator.entryPaints);
     calculator.total->installEventFilter(&calculator.totalPaints);

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "qt_runtime.h"
 
-#include "entry_field.h"
+#include "long_entry_watch.h"
 #include "qt_text.h"
 #include "user_language.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -29,16 +31,26 @@ QFont qtFont(const FontDesign &design)
     return font;
 }
 
+// The entry and the total stand at the right in every language: a right-to-left language mirrors
+// a plain AlignRight to the left, and the window's places are the design's in any case.
+constexpr Qt::Alignment rightEdge = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+
 QWidget *createControl(const ControlDesign &design, QWidget *parent)
 {
     switch (design.kind) {
     case ControlKind::Button:
         return new QPushButton(qtText(design.caption), parent);
-    case ControlKind::TextBox:
-        return new EntryField(parent);
+    case ControlKind::TextBox: {
+        auto *edit = new QLineEdit(parent);
+        // QLineEdit caps its text at 32767 characters by default; this entry has no limit.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setAlignment(rightEdge);
+        new LongEntryWatch(edit);
+        return edit;
+    }
     case ControlKind::Label: {
         auto *label = new QLabel(qtText(design.caption), parent);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setAlignment(rightEdge);
         return label;
     }
     }
@@ -78,7 +90,7 @@ QtRuntime::QtRuntime(const FormDesign &design) :
         if (!control.accessibleName.empty())
             widget->setAccessibleName(translated(std::string(control.accessibleName).c_str()));
         if (control.kind == ControlKind::TextBox)
-            entry = static_cast<EntryField *>(widget);
+            entry = static_cast<QLineEdit *>(widget);
         if (control.kind == ControlKind::Label) {
             total = static_cast<QLabel *>(widget);
             totalPlace = widget->geometry();

@@ -10,11 +10,10 @@
 #include <memory>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace addcalc::runtime {
-
-class EntryField;
 
 // The window on Qt Widgets, built from its design in one pass: twips become pixels at the screen's
 // logical DPI, and Qt's high-DPI scaling, where it is on, takes it from there.
@@ -35,7 +34,7 @@ public:
 
 private:
     std::unique_ptr<QWidget> windowWidget;
-    EntryField *entry = nullptr;
+    QLineEdit *entry = nullptr;
     QLabel *total = nullptr;
     QRect totalPlace;
     int clientWidth = 0;
