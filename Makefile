@@ -1,21 +1,25 @@
-# make run: install what building and running need, build the program alone (Release) and start
-# it. make test: install the test tools too, build everything, the Windows programs included, and
-# run every test, and under CI (CI=true) the whole suite again with the sanitizers. make windows:
-# cross-build the 32- and 64-bit Windows programs, each with its MSI installer and portable .zip,
-# into build-windows-x86/ and build-windows-x64/.
-# make package: build the Debian package into build-package/; make package-check: build it twice
-# from clean checkouts and check it as a distribution would. make bench, bench-click,
-# bench-startup: build the benchmarks into build-bench/ and run them; make bench-windows: the
-# Windows program's start-up under Wine. Extra CMake options go in CMAKE_ARGS.
+# make run: install what building and running need, build the program and everything installing
+# it takes, its manual page included (make program: Release, no tests), and start it. make test:
+# install the test tools too, build everything, the Windows programs included, and run every test,
+# and under CI (CI=true) the whole suite again with the sanitizers. make windows: cross-build the
+# 32- and 64-bit Windows programs, each with its MSI installer and portable .zip, into
+# build-windows-x86/ and build-windows-x64/.
+# make package: build the Debian package into build-package/ (PACKAGE_CONTACT in CMAKE_ARGS names
+# its maintainer); make package-check: build it from clean copies as packagers do and check it as
+# a distribution would. make bench, bench-click, bench-startup: build the benchmarks into
+# build-bench/ and run them; make bench-windows: the Windows program's start-up under Wine. Extra
+# CMake options go in CMAKE_ARGS.
 
-.PHONY: run test build windows sanitize package package-check bench bench-click bench-startup \
+.PHONY: run program test build windows sanitize package package-check bench bench-click bench-startup \
 	bench-windows
 
-run:
+run: program
+	./build/addition-calculator
+
+program:
 	@bash scripts/install-deps.sh run
 	cmake --preset release -DBUILD_TESTING=OFF $(CMAKE_ARGS)
-	cmake --build --preset release --target addition-calculator
-	./build/addition-calculator
+	cmake --build --preset release
 
 build:
 	@bash scripts/install-deps.sh test
@@ -45,10 +49,10 @@ package:
 	@bash scripts/install-deps.sh package
 	@CMAKE_ARGS="$(CMAKE_ARGS)" bash scripts/build-package.sh
 
-# Two clean builds of the last commit, compared byte for byte, then lintian and hardening-check.
+# Clean builds of the last commit, compared byte for byte, then lintian and hardening-check.
 package-check:
 	@bash scripts/install-deps.sh package
-	bash tests/package_check_test.sh
+	CMAKE_ARGS="$(CMAKE_ARGS)" bash tests/package_check_test.sh
 
 bench:
 	@bash scripts/install-deps.sh test

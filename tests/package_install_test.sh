@@ -49,7 +49,7 @@ run_installed_program() {
     [[ $status -eq 0 ]] || fail "the program ended with status $status"
 }
 
-make package
+make package CMAKE_ARGS="-DPACKAGE_CONTACT='Package Check <package-check@example.org>' ${CMAKE_ARGS:-}"
 package=$(ls -t build-package/addition-calculator_*.deb | head -1)
 off_centre=$(build-package/window-places cmdOff)
 dpkg-deb -f "$package" Depends | grep -q libqt6widgets6 ||

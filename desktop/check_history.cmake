@@ -1,0 +1,30 @@
+# cmake -DPROJECT_VERSION=<version> -P check_history.cmake
+# The changelog's newest entry is the version being built, each entry's version is new, and the
+# entries go back in time: a version bump adds to the history instead of rewriting it.
+include(${CMAKE_CURRENT_LIST_DIR}/history.cmake)
+read_history(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in history)
+
+list(LENGTH history_VERSIONS entries)
+list(LENGTH history_DATES dates)
+if(entries EQUAL 0 OR NOT entries EQUAL dates)
+    message(FATAL_ERROR "changelog.in: ${entries} entries but ${dates} dated trailer lines")
+endif()
+list(GET history_VERSIONS 0 newest)
+if(NOT newest STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "changelog.in: the newest entry is ${newest}, but the project is "
+        "${PROJECT_VERSION}; add an entry for it at the top")
+endif()
+set(later_version "")
+set(later_date "")
+foreach(version date IN ZIP_LISTS history_VERSIONS history_DATES)
+    if(later_version AND NOT version VERSION_LESS later_version)
+        message(FATAL_ERROR "changelog.in: ${version} comes after ${later_version}")
+    endif()
+    if(later_date AND date STRGREATER later_date)
+        message(FATAL_ERROR "changelog.in: ${version} (${date}) is dated after ${later_version}")
+    endif()
+    set(later_version ${version})
+    set(later_date ${date})
+endforeach()
+list(GET history_DATES 0 newest_date)
+message(STATUS "changelog.in: ${entries} entries, the newest ${newest} of ${newest_date}")
