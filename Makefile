@@ -3,15 +3,16 @@
 # install the test tools too, build everything, the Windows programs included, and run every test,
 # and under CI (CI=true) the whole suite again with the sanitizers. make windows: cross-build the
 # 32- and 64-bit Windows programs, each with its MSI installer and portable .zip, into
-# build-windows-x86/ and build-windows-x64/.
+# build-windows-x86/ and build-windows-x64/; make windows-check: build them twice from clean
+# checkouts and compare the bytes.
 # make package: build the Debian package into build-package/ (PACKAGE_CONTACT in CMAKE_ARGS names
 # its maintainer); make package-check: build it from clean copies as packagers do and check it as
 # a distribution would. make bench, bench-click, bench-startup: build the benchmarks into
 # build-bench/ and run them; make bench-windows: the Windows program's start-up under Wine. Extra
 # CMake options go in CMAKE_ARGS.
 
-.PHONY: run program test build windows sanitize package package-check bench bench-click bench-startup \
-	bench-windows
+.PHONY: run program test build windows windows-check sanitize package package-check bench \
+	bench-click bench-startup bench-windows
 
 run: program
 	./build/addition-calculator
@@ -38,6 +39,12 @@ test: build windows
 	ctest --preset windows-x86
 	ctest --preset windows-x64
 	@if [ "$$CI" = true ]; then $(MAKE) --no-print-directory sanitize; fi
+
+# Both Windows programs, their installers and .zip files built twice from clean checkouts of the
+# last commit and compared byte for byte.
+windows-check:
+	@bash scripts/install-deps.sh windows
+	bash tests/windows_reproducible_test.sh
 
 sanitize:
 	@bash scripts/install-deps.sh test
