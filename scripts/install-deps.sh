@@ -26,7 +26,7 @@ package=(
     dpkg-dev scdoc lintian devscripts man-db
 )
 windows=(
-    cmake g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wixl msitools faketime
+    cmake g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wixl msitools faketime zip python3
 )
 
 case ${1:-all} in

@@ -149,9 +149,13 @@ QString WineSession::unixPath(const QString &windowsPath, QString *path)
     return run({"winepath", "--unix", windowsPath}, path);
 }
 
-QString WineSession::startProgram(const QString &path, const QStringList &arguments)
+QString WineSession::startProgram(const QString &path, const QStringList &arguments,
+                                  const QString &locale)
 {
-    program.setProcessEnvironment(environment());
+    QProcessEnvironment userEnvironment = environment();
+    if (!locale.isEmpty())
+        userEnvironment.insert("LC_ALL", locale);
+    program.setProcessEnvironment(userEnvironment);
     program.setChildProcessModifier(dieWithParent);
     program.start(wine64, QStringList{path} + arguments);
     if (!program.waitForStarted(exitTimeoutMs))

@@ -21,8 +21,10 @@ public:
     QString run(const QStringList &arguments, QString *output = nullptr);
     // Runs a Wine program to its end; its status in status.
     QString runForStatus(const QStringList &arguments, int *status);
-    // Starts a window program and waits for its window.
-    QString startProgram(const QString &program, const QStringList &arguments = {});
+    // Starts a window program and waits for its window; with a locale, such as "de_DE.UTF-8",
+    // for a user of that language.
+    QString startProgram(const QString &program, const QStringList &arguments = {},
+                         const QString &locale = {});
     QString ask(const QString &command, QString *answer = nullptr);
     QString askAll(const QStringList &commands);
     QString expect(const QString &command, const QString &expected);

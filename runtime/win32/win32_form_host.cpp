@@ -2,6 +2,7 @@
 #include "win32_form_host.h"
 
 #include "raise_and_report.h"
+#include "user_language.h"
 #include "win32_text.h"
 
 namespace addcalc::runtime {
@@ -36,8 +37,8 @@ void FormHost::dispatch(std::string_view source, Event event)
 
 void FormHost::report(const char *words)
 {
-    MessageBoxW(forms.window(), wideText(words).c_str(), wideText(design.caption).c_str(),
-                MB_OK | MB_ICONWARNING);
+    MessageBoxW(forms.window(), wideText(translated(words)).c_str(),
+                wideText(design.caption).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 } // namespace addcalc::runtime

@@ -2,10 +2,12 @@
 #include "win32_runtime.h"
 
 #include "application_resources.h"
+#include "user_language.h"
 #include "win32_text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace addcalc::runtime {
 
@@ -47,13 +49,41 @@ ControlClass controlClass(ControlKind kind)
     return {L"STATIC", SS_RIGHT | SS_CENTERIMAGE | SS_NOPREFIX, 0};
 }
 
+// Windows allows a decimal separator of up to three characters.
+constexpr size_t longestSeparator = 3;
+
+// Read where the regional settings keep the user's own separator, afresh each time:
+// GetLocaleInfoEx may answer from a copy the process took before, which a change made in the
+// control panel does not reach. Without a setting of the user's own, the user's locale's.
+std::wstring userDecimalSetting()
+{
+    // One character more than Windows allows, to see a longer one.
+    wchar_t separator[longestSeparator + 2] = {};
+    DWORD size = sizeof separator;
+    const LSTATUS read = RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International",
+                                      L"sDecimal", RRF_RT_REG_SZ, nullptr, separator, &size);
+    if (read == ERROR_SUCCESS)
+        return separator;
+    if (read != ERROR_FILE_NOT_FOUND)
+        return {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,
+                        static_cast<int>(longestSeparator + 1))
+        == 0)
+        return {};
+    return separator;
+}
+
+// A separator that is empty, holds a digit or is too long, as only a hand-edited registry gives,
+// would read "2.5" as 25 or not at all; the point stands in for it.
 std::string userDecimalSeparator()
 {
-    // Up to three characters and the terminating null.
-    wchar_t separator[4] = {};
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) == 0)
-        return ".";
-    return utf8Text(separator);
+    const std::wstring separator = userDecimalSetting();
+    WORD types[longestSeparator] = {};
+    const bool usable = !separator.empty() && separator.size() <= longestSeparator
+        && GetStringTypeW(CT_CTYPE1, separator.data(), static_cast<int>(separator.size()), types)
+        && std::none_of(types, types + separator.size(),
+                        [](WORD type) { return (type & C1_DIGIT) != 0; });
+    return usable ? utf8Text(separator) : ".";
 }
 
 std::wstring windowText(HWND window)
@@ -119,7 +149,7 @@ void Win32Runtime::createControls()
         if (!control->accessibleName.empty()) {
             // Screen readers name a control after the static text just before it in the z-order;
             // a hidden one names it without showing a word on the window.
-            CreateWindowExW(0, L"STATIC", wideText(control->accessibleName).c_str(),
+            CreateWindowExW(0, L"STATIC", wideText(translated(control->accessibleName)).c_str(),
                             WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, windowHandle, nullptr, instance,
                             nullptr);
         }
@@ -307,6 +337,12 @@ LRESULT Win32Runtime::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (lastFocus)
             SetFocus(lastFocus);
         return 0;
+    case WM_SETTINGCHANGE:
+        // The regional settings announce a change as "intl"; the next key reads and writes with
+        // the separator the user has now.
+        if (lParam && std::wstring_view(reinterpret_cast<const wchar_t *>(lParam)) == L"intl")
+            separator = userDecimalSeparator();
+        break;
     case WM_DPICHANGED: {
         placeControls(HIWORD(wParam));
         const SIZE size = frameSize();

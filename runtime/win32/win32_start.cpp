@@ -11,6 +11,10 @@ namespace addcalc::runtime {
 
 int start(const Project &project, int, char **)
 {
+    // Whatever is loaded by name from here on comes from System32 alone, never from beside the
+    // program, the current folder or PATH, where anyone could have put a DLL of that name.
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+
     // Loads the common controls that the manifest asks for, which draw the standard classes in the
     // system's visual style.
     const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_STANDARD_CLASSES};

@@ -14,6 +14,8 @@
 //   program               the Windows path of the program that shows the window
 //   close                 click the close button on the window's frame
 //   gone                  wait until the window no longer exists
+//   setting AREA          tell every window that the settings of AREA changed, as the control
+//                         panel does
 #include <windows.h>
 
 #include <fcntl.h>
@@ -206,6 +208,17 @@ HWND focusOf(HWND window)
     info.cbSize = sizeof info;
     GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
     return info.hwndFocus;
+}
+
+// Sent, not posted, so that every window has read the change by the time the answer comes.
+std::string announceSettingChange(const std::wstring &area)
+{
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0,
+                             reinterpret_cast<LPARAM>(area.c_str()), SMTO_ABORTIFHUNG, timeoutMs,
+                             &result))
+        return "error the change went unanswered";
+    return "ok";
 }
 
 class Driver
@@ -410,6 +423,8 @@ std::string Driver::run(const std::string &command, const std::string &argument)
         return programPath();
     if (command == "close")
         return closeFromFrame();
+    if (command == "setting")
+        return announceSettingChange(wide(argument));
     return "error unknown command " + command;
 }
 

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// The Windows program under Wine for a user of another language: its words in that language, from
+// the same Qt Linguist sources as the Qt layer's, and the message box's button Windows' own.
+#include "verify_step.h"
+#include "wine_session.h"
+
+#include <QFile>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString translationsFolder = QStringLiteral(TRANSLATIONS_FOLDER);
+
+// The translation of english in a Qt Linguist source, or nothing.
+QString translation(const QString &tsFile, const QString &english)
+{
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"source")
+            source = xml.readElementText();
+        else if (xml.name() == u"translation" && source == english)
+            return xml.readElementText();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestWineLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void messagesInTheUsersLanguage_data();
+    void messagesInTheUsersLanguage();
+
+private:
+    QString typeMismatch(const QString &locale, QString *message);
+
+    WineSession wine{QStringLiteral(WINE64), QStringLiteral(WINESERVER),
+                     QStringLiteral(WINE_DRIVER), QStringLiteral(WINE_TEST_FOLDER)};
+    QString english;
+};
+
+void TestWineLanguage::initTestCase()
+{
+    for (const QString &file : {QStringLiteral(WINDOWS_PROGRAM), QStringLiteral(WINE_DRIVER)})
+        QVERIFY2(QFile::exists(file), qPrintable(file + " is not built: make windows builds it"));
+    QVERIFY2(QFile::exists(QStringLiteral(WINE_TEST_FOLDER) + "/prefix/system.reg"),
+             "no Wine prefix: the wine_prefix test makes it");
+    VERIFY_STEP(wine.start());
+    VERIFY_STEP(typeMismatch({}, &english));
+}
+
+void TestWineLanguage::cleanup()
+{
+    if (wine.program.state() != QProcess::NotRunning) {
+        wine.program.kill();
+        wine.program.waitForFinished();
+    }
+    wine.ask("gone");
+}
+
+void TestWineLanguage::cleanupTestCase()
+{
+    wine.stop();
+}
+
+// The message a bad entry brings up, for a user of that locale.
+QString TestWineLanguage::typeMismatch(const QString &locale, QString *message)
+{
+    for (const QString &failure :
+         {wine.startProgram(QStringLiteral(WINDOWS_PROGRAM), {}, locale),
+          wine.askAll({"type 12abc", "click +"}), wine.ask("message", message),
+          wine.askAll({"dismiss", "click Off", "gone"})})
+        if (!failure.isEmpty())
+            return failure;
+    wine.program.waitForFinished();
+    return {};
+}
+
+void TestWineLanguage::messagesInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("tsFile");
+
+    // clang-format off
+    QTest::newRow("German")   << "de_DE.UTF-8" << translationsFolder + "/addition-calculator_de.ts";
+    QTest::newRow("Japanese") << "ja_JP.UTF-8" << translationsFolder + "/addition-calculator_ja.ts";
+    // clang-format on
+}
+
+void TestWineLanguage::messagesInTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, tsFile);
+
+    if (!QFile::exists(tsFile))
+        QSKIP(qPrintable("translations/ holds no " + tsFile.section('/', -1)));
+    const QString title = english.section('|', 0, 0);
+    const QString words = translation(tsFile, english.section('|', 1));
+    QVERIFY2(!words.isEmpty(), qPrintable(tsFile + " has no translation of " + english));
+    QString message;
+    VERIFY_STEP(typeMismatch(locale, &message));
+    // The window's caption stays as it is in every language.
+    QCOMPARE(message, title + '|' + words);
+}
+
+QTEST_GUILESS_MAIN(TestWineLanguage)
+#include "tst_wine_language.moc"
