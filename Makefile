@@ -80,8 +80,9 @@ bench-startup:
 bench-click:
 	@bash scripts/install-deps.sh test
 	cmake --preset bench $(CMAKE_ARGS)
-	cmake --build --preset bench --target bench_click
+	cmake --build --preset bench --target bench_click addition-calculator window-places
 	./build-bench/bench/bench_click
+	BUILD_DIR=build-bench bash bench/click/long_entry_program.sh
 
 # The 64-bit Windows program's start-up under Wine against a bare Win32 window, and the DLLs each
 # loads (bench/WINDOWS.md).

@@ -173,6 +173,10 @@ void longEntry(benchmark::State &state, Window *window, int megabytes)
 
         state.counters["key_s"]
             = secondsFor([window] { QTest::keyClick(window->entry, Qt::Key_7); });
+        if (window->entry->text().size() != megabytes * 1'000'000 + 1) {
+            state.SkipWithError("the entry lost some of what was pasted or typed");
+            break;
+        }
         state.counters["+_report_s"] = secondsToReport(window->key("cmdAdd"));
         state.counters["CC_s"]
             = secondsFor([window] { QTest::mouseClick(window->key("cmdCC"), Qt::LeftButton); });

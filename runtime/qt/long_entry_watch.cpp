@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QStyleHints>
 
+#include <limits>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -13,9 +15,31 @@ namespace addcalc::runtime {
 
 namespace {
 
+#if defined(__GLIBC__)
+// glibc's defaults, as its manual gives them.
+constexpr int defaultMmapMax = 65536;
+constexpr int defaultTrimThreshold = 128 * 1024;
+#endif
+
+// Every edit of a long entry lays the whole text out again in buffers of about 30 bytes a
+// character, and a repaint measures it in as much again. Left to malloc, each such buffer is a
+// fresh mapping from the system, which the kernel must fault in and zero page by page, and it is
+// given back as soon as it is freed: about half of a key's time on a pasted megabyte. While the
+// entry is long, the heap serves them and keeps what they free, so the next edit reuses pages that
+// are already there.
+void keepLargeBuffers()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+#endif
+}
+
 void giveFreedMemoryBack()
 {
 #if defined(__GLIBC__)
+    mallopt(M_MMAP_MAX, defaultMmapMax);
+    mallopt(M_TRIM_THRESHOLD, defaultTrimThreshold);
     malloc_trim(0);
 #endif
 }
@@ -40,6 +64,7 @@ void LongEntryWatch::follow(qsizetype length)
     if (isLong && savedFlashTime < 0) {
         savedFlashTime = hints->cursorFlashTime();
         hints->setCursorFlashTime(0);
+        keepLargeBuffers();
     } else if (!isLong && savedFlashTime >= 0) {
         hints->setCursorFlashTime(savedFlashTime);
         savedFlashTime = -1;

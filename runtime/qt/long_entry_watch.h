@@ -17,9 +17,9 @@ namespace addcalc::runtime {
 // cursor, so holding it application-wide changes nothing else, and it is put back as soon as the
 // entry is short again or gone.
 //
-// A long text also leaves the heap strewn with the freed pieces of its layout and shaping, which
-// malloc keeps for reuse; where the C library can, they go back to the system once the entry is
-// short again.
+// While the entry is long, the large buffers in which Qt lays it out are kept for the next edit
+// rather than mapped afresh each time; once it is short again, the freed memory goes back to the
+// system, where the C library can do that.
 class LongEntryWatch : public QObject
 {
 public:
