@@ -22,6 +22,7 @@ places=$build/window-places
 for tool in "$program" "$places"; do
     [[ -x $tool ]] || { echo "No $tool: build it first (make bench-click)." >&2; exit 1; }
 done
+# shellcheck source=bench/startup/private_display.sh
 source bench/startup/private_display.sh
 
 ticks_per_second=$(getconf CLK_TCK)
@@ -37,7 +38,7 @@ now() { date +%s.%N; }
 # last tick it took, or "<0.01" when it took none. With a third argument, it first waits up to 10 s
 # for the program to start working, as a paste waits for the clipboard's owner.
 seconds_until_idle() {
-    local pid=$1 since=$2 last_busy= ticks quiet_since current
+    local pid=$1 since=$2 last_busy='' ticks quiet_since current
     ticks=$(cpu_ticks "$pid")
     if [[ $# -gt 2 ]]; then
         while [[ $(cpu_ticks "$pid") == "$ticks" ]] && elapsed_below "$since" 10; do sleep 0.01; done
