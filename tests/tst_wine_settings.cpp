@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The Windows program under Wine with the user's regional settings as the control panel or a
-// hand-edited registry leaves them: the decimal separator changed while the program runs, and
-// separators no number could be read with.
+// The Windows program under Wine with the user's settings changing under it: the decimal
+// separator changed as the control panel changes it, separators no number could be read with, as
+// a hand-edited registry leaves them, and the window moved to a monitor of another DPI.
 #include "verify_step.h"
 #include "wine_session.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <cstdlib>
 
 class TestWineSettings : public QObject
 {
@@ -20,6 +22,7 @@ private slots:
     void separatorChangedWhileRunning();
     void unusableSeparatorGivesWayToThePoint_data();
     void unusableSeparatorGivesWayToThePoint();
+    void windowFollowsTheMonitorsDpi();
 
 private:
     QString setDecimalSeparator(const QString &separator);
@@ -100,6 +103,45 @@ void TestWineSettings::unusableSeparatorGivesWayToThePoint()
     VERIFY_STEP(wine.startProgram(QStringLiteral(WINDOWS_PROGRAM)));
     VERIFY_STEP(wine.askAll({"type 2.5", "click +", "type 0.25", "click +"}));
     VERIFY_STEP(wine.expect("total", "Total: 2.75"));
+}
+
+// Wine sends no WM_DPICHANGED, so the driver sends it as Windows would. The keys scale with the
+// DPI, give or take the pixel each rounds to, and come back exactly. Of the window's client area
+// only the width is compared: the frame is made for the title bar of the new DPI, which Wine, with
+// a monitor that has not changed, still draws at the old one.
+void TestWineSettings::windowFollowsTheMonitorsDpi()
+{
+    const auto numbers = [](const QString &answer) {
+        QList<int> values;
+        for (const QString &value : answer.split(' '))
+            values << value.toInt();
+        return values;
+    };
+    const auto scaled = [&](const QString &at96, const QString &now, qsizetype count) {
+        const QList<int> before = numbers(at96);
+        const QList<int> after = numbers(now);
+        for (qsizetype i = 0; i < count; ++i)
+            if (std::abs(after[i] - 2 * before[i]) > 2)
+                return false;
+        return true;
+    };
+    const QStringList places{"client", "place +", "place 0", "place Off"};
+    QStringList at96;
+    VERIFY_STEP(wine.startProgram(QStringLiteral(WINDOWS_PROGRAM)));
+    for (const QString &place : places)
+        VERIFY_STEP(wine.ask(place, &at96.emplaceBack()));
+
+    VERIFY_STEP(wine.ask("dpi 192"));
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        QString at192;
+        VERIFY_STEP(wine.ask(places[i], &at192));
+        QVERIFY2(scaled(at96[i], at192, places[i] == "client" ? 1 : 4),
+                 qPrintable(places[i] + ": " + at96[i] + " at 96 dpi, " + at192 + " at 192"));
+    }
+
+    VERIFY_STEP(wine.ask("dpi 96"));
+    for (qsizetype i = 0; i < places.size(); ++i)
+        VERIFY_STEP(wine.expect(places[i], at96[i]));
 }
 
 QTEST_GUILESS_MAIN(TestWineSettings)

@@ -16,12 +16,18 @@
 //   gone                  wait until the window no longer exists
 //   setting AREA          tell every window that the settings of AREA changed, as the control
 //                         panel does
+//   dpi N                 tell the window it is now on a monitor of N dots per inch, as Windows
+//                         does when it is dragged there (WM_DPICHANGED)
+//   client                the size of the window's client area, as "width height"
+//   place CAPTION         where the button with that caption is in the client area, as
+//                         "left top width height"
 #include <windows.h>
 
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -234,6 +240,7 @@ private:
     std::string dismissMessageBox();
     std::string programPath();
     std::string closeFromFrame();
+    std::string moveToDpi(const std::string &dpi);
 
     HWND calculator = nullptr;
 };
@@ -383,6 +390,23 @@ std::string Driver::closeFromFrame()
     return "ok";
 }
 
+// Windows suggests a frame for the new DPI with the message; here, the frame where it is, since
+// the program sizes itself from its design.
+std::string Driver::moveToDpi(const std::string &dpi)
+{
+    const int dotsPerInch = std::atoi(dpi.c_str());
+    if (dotsPerInch <= 0)
+        return "error no such DPI: " + dpi;
+    RECT suggested = {};
+    GetWindowRect(calculator, &suggested);
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(calculator, WM_DPICHANGED, MAKEWPARAM(dotsPerInch, dotsPerInch),
+                             reinterpret_cast<LPARAM>(&suggested), SMTO_ABORTIFHUNG, timeoutMs,
+                             &result))
+        return "error the window did not answer";
+    return "ok";
+}
+
 std::string Driver::run(const std::string &command, const std::string &argument)
 {
     if (command == "window")
@@ -425,6 +449,24 @@ std::string Driver::run(const std::string &command, const std::string &argument)
         return closeFromFrame();
     if (command == "setting")
         return announceSettingChange(wide(argument));
+    if (command == "dpi")
+        return moveToDpi(argument);
+    if (command == "client") {
+        RECT client = {};
+        GetClientRect(calculator, &client);
+        return "ok " + std::to_string(client.right) + " " + std::to_string(client.bottom);
+    }
+    if (command == "place") {
+        const auto button = childOfClass(calculator, L"Button", wide(argument));
+        if (!button)
+            return "error no key \"" + argument + "\"";
+        RECT place = {};
+        GetWindowRect(*button, &place);
+        MapWindowPoints(nullptr, calculator, reinterpret_cast<POINT *>(&place), 2);
+        return "ok " + std::to_string(place.left) + " " + std::to_string(place.top) + " "
+            + std::to_string(place.right - place.left) + " "
+            + std::to_string(place.bottom - place.top);
+    }
     return "error unknown command " + command;
 }
 
