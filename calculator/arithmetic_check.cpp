@@ -3,7 +3,8 @@
 
 #include "errors.h"
 
-#include <cfenv>
+#include <cmath>
+#include <initializer_list>
 
 namespace addcalc {
 
@@ -11,40 +12,38 @@ using runtime::ArithmeticError;
 
 namespace {
 
-void throwOnFault()
+// Additions and multiplications raise the invalid-operation flag exactly when they make a NaN of
+// operands that are not, and the overflow flag exactly when they make an infinity of finite
+// operands; division by zero cannot come of them. So the faults are read from the operands and
+// the result, with the same outcome on a target that has no flags, such as WebAssembly, as on one
+// that has them.
+void throwOnFault(std::initializer_list<double> operands, double result)
 {
-    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    if (raised & FE_INVALID)
+    bool anyNaN = false;
+    bool allFinite = true;
+    for (const double operand : operands) {
+        anyNaN = anyNaN || std::isnan(operand);
+        allFinite = allFinite && std::isfinite(operand);
+    }
+    if (std::isnan(result) && !anyNaN)
         throw ArithmeticError(ArithmeticError::Fault::InvalidOperation);
-    if (raised & FE_DIVBYZERO)
-        throw ArithmeticError(ArithmeticError::Fault::DivisionByZero);
-    if (raised & FE_OVERFLOW)
+    if (std::isinf(result) && allFinite)
         throw ArithmeticError(ArithmeticError::Fault::Overflow);
 }
 
 } // namespace
 
-// The compiler knows nothing of the flags, and would be free to compute before they are cleared
-// or after they are tested. Operands loaded from, and the result stored to, volatiles pin the
-// arithmetic between the two calls.
-
 double checkedShiftIn(double value, int digit)
 {
-    volatile double operand = value;
-    volatile double addend = digit;
-    std::feclearexcept(FE_ALL_EXCEPT);
-    volatile double result = operand * 10.0 + addend;
-    throwOnFault();
+    const double result = value * 10.0 + digit;
+    throwOnFault({value}, result);
     return result;
 }
 
 double checkedSum(double a, double b)
 {
-    volatile double left = a;
-    volatile double right = b;
-    std::feclearexcept(FE_ALL_EXCEPT);
-    volatile double result = left + right;
-    throwOnFault();
+    const double result = a + b;
+    throwOnFault({a, b}, result);
     return result;
 }
 

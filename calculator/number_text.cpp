@@ -3,6 +3,9 @@
 
 #include "errors.h"
 
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -35,15 +38,6 @@ bool isDigit(char c)
     throw ConversionError(ConversionError::Reason::TypeMismatch);
 }
 
-// A text that follows the grammar, rewritten the way from_chars reads it (a full stop for the
-// separator, no plus sign), and the power of ten of its leading digit, which is all it takes to
-// tell an overflow from an underflow when from_chars reports the value out of range.
-struct Scanned
-{
-    std::string ascii;
-    long long order = 0;
-};
-
 std::string_view trimBlanks(std::string_view text)
 {
     while (!text.empty() && isBlank(text.front()))
@@ -64,24 +58,15 @@ void readSign(std::string_view &rest, std::string &ascii)
     }
 }
 
-// The digits with at most one separator among them; returns the power of ten of the first digit
-// that is not a zero.
-long long readDigits(std::string_view &rest, std::string_view separator, std::string &ascii)
+// The digits with at most one separator among them.
+void readDigits(std::string_view &rest, std::string_view separator, std::string &ascii)
 {
-    long long integerDigits = 0; // after leading zeros
-    long long leadingFractionZeros = 0;
-    bool seenNonZero = false;
     bool seenDigit = false;
     bool inFraction = false;
     while (!rest.empty()) {
         const char c = rest.front();
         if (isDigit(c)) {
             seenDigit = true;
-            if (!inFraction && (seenNonZero || c != '0'))
-                ++integerDigits;
-            if (inFraction && !seenNonZero && c == '0')
-                ++leadingFractionZeros;
-            seenNonZero = seenNonZero || c != '0';
             ascii += c;
             rest.remove_prefix(1);
         } else if (!inFraction && !separator.empty() && rest.starts_with(separator)) {
@@ -94,48 +79,41 @@ long long readDigits(std::string_view &rest, std::string_view separator, std::st
     }
     if (!seenDigit)
         typeMismatch();
-    return integerDigits > 0 ? integerDigits - 1 : -leadingFractionZeros - 1;
 }
 
-// An optional "e" or "E", a sign and at least one digit; returns the exponent, 0 if there is none.
-long long readExponent(std::string_view &rest, std::string &ascii)
+// An optional "e" or "E", a sign and at least one digit.
+void readExponent(std::string_view &rest, std::string &ascii)
 {
     if (rest.empty() || (rest.front() != 'e' && rest.front() != 'E'))
-        return 0;
+        return;
     ascii += 'e';
     rest.remove_prefix(1);
-    bool negative = false;
     if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
-        negative = rest.front() == '-';
         ascii += rest.front();
         rest.remove_prefix(1);
     }
-    long long exponent = 0;
     bool seenDigit = false;
     for (; !rest.empty() && isDigit(rest.front()); rest.remove_prefix(1)) {
         seenDigit = true;
         ascii += rest.front();
-        // Saturate: only the sign of the order matters once it is this far out of range.
-        if (exponent < 1'000'000'000)
-            exponent = exponent * 10 + (rest.front() - '0');
     }
     if (!seenDigit)
         typeMismatch();
-    return negative ? -exponent : exponent;
 }
 
-Scanned scan(std::string_view text, std::string_view separator)
+// A text that follows the grammar, rewritten the way fast_float reads it: a full stop for the
+// separator and no plus sign.
+std::string scan(std::string_view text, std::string_view separator)
 {
     std::string_view rest = trimBlanks(text);
-    Scanned number;
-    number.ascii.reserve(rest.size());
-    readSign(rest, number.ascii);
-    const long long digitsOrder = readDigits(rest, separator, number.ascii);
-    const long long exponent = readExponent(rest, number.ascii);
+    std::string ascii;
+    ascii.reserve(rest.size());
+    readSign(rest, ascii);
+    readDigits(rest, separator, ascii);
+    readExponent(rest, ascii);
     if (!rest.empty())
         typeMismatch();
-    number.order = digitsOrder + exponent;
-    return number;
+    return ascii;
 }
 
 // A double's digits rounded to fifteen, and the power of ten of the first one.
@@ -145,7 +123,7 @@ struct Rounded
     int exponent = 0;
 };
 
-// Splits to_chars's scientific form "d.ddde+XX" into its digits and exponent.
+// Splits fmt's scientific form "d.ddde+XX" into its digits and exponent.
 Rounded splitScientific(const char *begin, const char *end)
 {
     Rounded r;
@@ -162,21 +140,19 @@ Rounded splitScientific(const char *begin, const char *end)
     return r;
 }
 
-// magnitude in scientific form to the given number of significant digits, rounded to nearest
-// with ties to even, as to_chars does.
+// magnitude in scientific form to the given number of significant digits, correctly rounded,
+// with an exact tie to an even last digit.
 Rounded scientific(double magnitude, int digits)
 {
     // Room for the exact value: its digits, a sign, the point and an exponent such as "e-324".
     char buffer[exactDigits + 33];
-    const char *end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::scientific, digits - 1)
-                          .ptr;
+    const char *end = fmt::format_to_n(buffer, sizeof buffer, "{:.{}e}", magnitude, digits - 1).out;
     return splitScientific(buffer, end);
 }
 
 Rounded roundToSignificant(double magnitude)
 {
-    // to_chars breaks an exact tie towards an even last digit; a person expects a half to round
+    // fmt breaks an exact tie towards an even last digit; a person expects a half to round
     // up. A tie is a sixteenth digit 5 with nothing after it in the exact value.
     Rounded wide = scientific(magnitude, significantDigits + 1);
     if (wide.digits.back() != '5'
@@ -212,20 +188,15 @@ void appendExponent(std::string &text, int exponent)
 
 double textToNumber(std::string_view text, std::string_view separator)
 {
-    const Scanned number = scan(text, separator);
+    const std::string ascii = scan(text, separator);
     double value = 0;
-    const char *begin = number.ascii.data();
-    const auto [end, error]
-        = std::from_chars(begin, begin + number.ascii.size(), value, std::chars_format::general);
-    assert(end == begin + number.ascii.size());
-    if (error == std::errc::result_out_of_range) {
-        if (number.order > 0)
-            throw ConversionError(ConversionError::Reason::Overflow);
-        // Too small to hold: it rounds to zero, silently, like any other rounding.
-        return number.ascii.front() == '-' ? -0.0 : 0.0;
-    }
-    if (error != std::errc())
-        typeMismatch();
+    const char *end = ascii.data() + ascii.size();
+    // Correctly rounded, on every target alike: a value too large for a double reads as infinity,
+    // and one too small as a zero of its sign, silently, like any other rounding.
+    [[maybe_unused]] const auto read = fast_float::from_chars(ascii.data(), end, value);
+    assert(read.ec == std::errc() && read.ptr == end);
+    if (std::isinf(value))
+        throw ConversionError(ConversionError::Reason::Overflow);
     return value;
 }
 

@@ -4,12 +4,12 @@
 // doubles are printed as their bits, so two builds that print the same bytes computed the same.
 #include "errors.h"
 #include "frmCalculator.h"
+#include "fuzz_check.h"
 #include "headless_runtime.h"
 #include "key_script.h"
 #include "number_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -40,7 +40,7 @@ void printText(std::string_view text)
 
 void printBits(double value)
 {
-    std::printf("%016llx", static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
+    std::printf("%016llx", static_cast<unsigned long long>(addcalc::fuzz::bitsOf(value)));
 }
 
 void answerKeys(std::string_view steps)

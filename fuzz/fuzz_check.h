@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace addcalc::fuzz {
+
+// A double's bits, so that two values compare as the same bytes, zeros' signs included. By hand
+// rather than std::bit_cast, which emscripten's libc++ lacks.
+inline std::uint64_t bitsOf(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 inline void printQuoted(const char *label, std::string_view bytes)
 {

@@ -7,7 +7,6 @@
 #include "key_script.h"
 #include "number_text.h"
 
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include <string_view>
 
 using addcalc::frmCalculator;
+using addcalc::fuzz::bitsOf;
 using addcalc::fuzz::procedureFor;
 using addcalc::fuzz::require;
 using addcalc::runtime::ArithmeticError;
@@ -25,7 +25,7 @@ namespace {
 
 bool sameDouble(double a, double b)
 {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    return bitsOf(a) == bitsOf(b);
 }
 
 struct Session

@@ -7,7 +7,6 @@
 #include "number_text.h"
 #include "reference_reading.h"
 
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+using addcalc::fuzz::bitsOf;
 using addcalc::fuzz::referenceReading;
 using addcalc::fuzz::require;
 using addcalc::runtime::ConversionError;
@@ -142,8 +142,8 @@ void checkWriting(double value, std::string_view separator, const Shapes &shapes
                                             + "e" + std::to_string(expected.exponent + 1));
     try {
         const double readBack = addcalc::textToNumber(text, separator);
-        require(std::bit_cast<std::uint64_t>(readBack) == std::bit_cast<std::uint64_t>(rounded),
-                "the text reads back as the rounded value", input, separator);
+        require(bitsOf(readBack) == bitsOf(rounded), "the text reads back as the rounded value",
+                input, separator);
     } catch (const ConversionError &error) {
         // Only the largest doubles round up past the range and cannot be read back.
         require(std::isinf(rounded) && error.reason == ConversionError::Reason::Overflow,

@@ -8,7 +8,6 @@
 #include "reference_reading.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <string_view>
 
 using addcalc::textToNumber;
+using addcalc::fuzz::bitsOf;
 using addcalc::fuzz::referenceReading;
 using addcalc::fuzz::require;
 using addcalc::runtime::ConversionError;
@@ -114,8 +114,8 @@ void checkReading(std::string_view text, std::string_view separator)
     require(!std::isinf(expected), "a number beyond the range of a double is an overflow", text,
             separator);
     // Bit for bit, so a zero keeps its sign like the C library's.
-    require(std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(expected),
-            "the value is the correctly rounded reading", text, separator);
+    require(bitsOf(value) == bitsOf(expected), "the value is the correctly rounded reading", text,
+            separator);
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, and only those missing. The groups add up: "run" is
 # what building and running the program need, "test" adds the tools of the test suite,
-# benchmarks and fuzzers and the Windows cross-build, "package" adds what building and checking
-# the Debian package need, "windows" alone is what cross-building the Windows programs needs.
-#   install-deps.sh run | test | package | windows | all     (no argument: all)
+# benchmarks and fuzzers, the Windows cross-build and the web page, "package" adds what building
+# and checking the Debian package need, "windows" alone is what cross-building the Windows
+# programs needs, "web" alone what building the web page and testing it in a browser need.
+#   install-deps.sh run | test | package | windows | web | all     (no argument: all)
 set -euo pipefail
 
 run=(
-    build-essential cmake
+    build-essential cmake libfast-float-dev libfmt-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-l10n-tools
     qt6-translations-l10n fonts-dejavu-core
 )
@@ -28,15 +29,22 @@ package=(
 windows=(
     cmake g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wixl msitools faketime zip python3
 )
+# node and npm run the browser tests' driver, installed by npm from tests/web/package-lock.json;
+# Debian's npm only where no npm came with node already.
+web=(
+    cmake libfast-float-dev libfmt-dev emscripten nodejs chromium fonts-dejavu-core
+)
+command -v npm >/dev/null || web+=(npm)
 
 case ${1:-all} in
 run) packages=("${run[@]}") ;;
-test) packages=("${run[@]}" "${test[@]}" "${windows[@]}") ;;
+test) packages=("${run[@]}" "${test[@]}" "${windows[@]}" "${web[@]}") ;;
 package) packages=("${run[@]}" "${package[@]}") ;;
 windows) packages=("${windows[@]}") ;;
-all) packages=("${run[@]}" "${test[@]}" "${package[@]}" "${windows[@]}") ;;
+web) packages=("${web[@]}") ;;
+all) packages=("${run[@]}" "${test[@]}" "${package[@]}" "${windows[@]}" "${web[@]}") ;;
 *)
-    echo "usage: $0 [run|test|package|windows|all]" >&2
+    echo "usage: $0 [run|test|package|windows|web|all]" >&2
     exit 2
     ;;
 esac

@@ -42,8 +42,10 @@ constexpr auto bindings = std::to_array<EventBinding>({
 
 Procedure procedureFor(std::string_view source, Event event)
 {
-    const auto binding = std::ranges::find_if(
-        bindings, [&](const EventBinding &b) { return b.source == source && b.event == event; });
+    // std::find_if rather than its ranges form, which emscripten's libc++ lacks.
+    const auto binding = std::find_if(bindings.begin(), bindings.end(), [&](const EventBinding &b) {
+        return b.source == source && b.event == event;
+    });
     return binding != bindings.end() ? binding->procedure : nullptr;
 }
 
