@@ -6,7 +6,8 @@
 # weighs on both alike. The figure that counts is the ratio of the medians.
 #
 # Environment: WINDOWS_BUILD_DIR (default build-windows-x64, built with BUILD_BENCHMARKS=ON),
-# PROBE (default build-bench/bench/startup-probe), RUNS per program (default 20).
+# PROBE (default build-bench/bench/startup-probe), RUNS per program (default 20), DPI of the
+# Windows display (default 96).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -37,6 +38,10 @@ stop_wine() {
 trap stop_wine EXIT
 echo "Making a Wine prefix in $WINEPREFIX" >&2
 "$wine" wineboot --init 2>/dev/null
+# Windows 10, the least the program runs on, and the display's DPI as Windows settings give it.
+"$wine" winecfg -v win10 2>/dev/null
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${DPI:-96}" /f \
+    >/dev/null 2>&1
 
 echo ".exe sizes (bytes):"
 printf '  %-24s %8d\n' "bare window" "$(stat -c %s "$bare")" \
