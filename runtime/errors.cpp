@@ -26,13 +26,26 @@ const char *words(ArithmeticError::Fault fault)
     return translatable("addcalc", "Overflow");
 }
 
+// One sentence for every overflow: the number may be the entry as typed, the entry a digit key
+// would make, or the sum.
+const char *const tooLarge
+    = translatable("addcalc", "The number is too large, so the total is unchanged.");
+const char *const notANumber
+    = translatable("addcalc", "The entry is not a number, so the total is unchanged.");
+
 } // namespace
 
-ConversionError::ConversionError(Reason reason) : RuntimeError(words(reason)), reason(reason)
+RuntimeError::RuntimeError(const char *words, const char *explanation) :
+    std::runtime_error(words), explanationWords(explanation)
 {
 }
 
-ArithmeticError::ArithmeticError(Fault fault) : RuntimeError(words(fault)), fault(fault)
+ConversionError::ConversionError(Reason reason) :
+    RuntimeError(words(reason), reason == Reason::Overflow ? tooLarge : notANumber), reason(reason)
+{
+}
+
+ArithmeticError::ArithmeticError(Fault fault) : RuntimeError(words(fault), tooLarge), fault(fault)
 {
 }
 

@@ -5,12 +5,17 @@
 
 namespace addcalc::runtime {
 
-// Everything a procedure raises for the runtime to report. what() holds the words the user sees,
-// and nothing of the key that raised it has been written by the time it is thrown.
+// Everything a procedure raises for the runtime to report. what() holds the error's name as the
+// user sees it, and explanation() one plain sentence beside it: what was wrong, and that nothing
+// changed, for nothing of the key that raised it has been written by the time it is thrown.
 class RuntimeError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    RuntimeError(const char *words, const char *explanation);
+    const char *explanation() const { return explanationWords; }
+
+private:
+    const char *explanationWords;
 };
 
 // The entry text could not be read as a number. A text that is not a number at all is a type

@@ -24,6 +24,7 @@ public:
                 if (box && box->isVisible()) {
                     title = box->windowTitle();
                     text = box->text();
+                    informativeText = box->informativeText();
                     modal = box->isModal();
                     button = box->button(QMessageBox::Ok)->text();
                     ++seen;
@@ -43,6 +44,7 @@ public:
 
     QString title;
     QString text;
+    QString informativeText;
     QString button;
     bool modal = false;
     int seen = 0;

@@ -30,6 +30,8 @@ class TestCommandLine : public QObject
 private slots:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
+    void answerThatCannotBeWrittenFails_data();
+    void answerThatCannotBeWrittenFails();
     void qtOptionsOpenTheWindow_data();
     void qtOptionsOpenTheWindow();
     void launcherWithoutTheProgramSaysWhy();
@@ -43,7 +45,8 @@ void TestCommandLine::answersWithoutADisplay_data()
     QTest::addColumn<QString>("firstLine");
     QTest::addColumn<QString>("errors");
 
-    const QString unknown = "addition-calculator: unknown option '%1'\n";
+    const QString unknown
+        = "addition-calculator: unknown option '%1'; try 'addition-calculator --help'\n";
     // clang-format off
     QTest::newRow("--version")          << QStringList{"--version"}     << "C.UTF-8"     << 0 << "addition-calculator " + version + "\n" << "";
     QTest::newRow("-v")                 << QStringList{"-v"}            << "C.UTF-8"     << 0 << "addition-calculator " + version + "\n" << "";
@@ -56,8 +59,12 @@ void TestCommandLine::answersWithoutADisplay_data()
     QTest::newRow("unknown with value") << QStringList{"--total=5"}     << "C.UTF-8"     << 2 << "" << unknown.arg("--total");
     QTest::newRow("unknown short")      << QStringList{"-x"}            << "C.UTF-8"     << 2 << "" << unknown.arg("-x");
     QTest::newRow("unknown after help") << QStringList{"--help", "--x"} << "C.UTF-8"     << 2 << "" << unknown.arg("--x");
-    QTest::newRow("unknown in German")  << QStringList{"--x"}           << "de_DE.UTF-8" << 2 << "" << "addition-calculator: unbekannte Option „--x“\n";
-    QTest::newRow("an argument")        << QStringList{"sums.txt"}      << "C.UTF-8"     << 2 << "" << "addition-calculator: unexpected argument 'sums.txt'\n";
+    QTest::newRow("unknown in German")  << QStringList{"--x"}           << "de_DE.UTF-8" << 2 << "" << "addition-calculator: unbekannte Option „--x“; siehe „addition-calculator --help“\n";
+    QTest::newRow("an argument")        << QStringList{"sums.txt"}      << "C.UTF-8"     << 2 << "" << "addition-calculator: unexpected argument 'sums.txt'; try 'addition-calculator --help'\n";
+    // Qt's own words, from its translations.
+    QTest::newRow("no value")           << QStringList{"-style"}        << "C.UTF-8"     << 2 << "" << "addition-calculator: Missing value after '-style'.\n";
+    QTest::newRow("no value in German") << QStringList{"-style"}        << "de_DE.UTF-8" << 2 << "" << "addition-calculator: Nach '-style' fehlt der Wert.\n";
+    QTest::newRow("no value in Japanese") << QStringList{"-style"}      << "ja_JP.UTF-8" << 2 << "" << "addition-calculator: '-style' の後の値が欠けています。\n";
     // clang-format on
 }
 
@@ -79,6 +86,30 @@ void TestCommandLine::answersWithoutADisplay()
     const QString printed = QString::fromUtf8(program.readAllStandardOutput());
     QCOMPARE(printed.section('\n', 0, 0, QString::SectionIncludeTrailingSep), firstLine);
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()), errors);
+}
+
+void TestCommandLine::answerThatCannotBeWrittenFails_data()
+{
+    QTest::addColumn<QString>("option");
+
+    QTest::newRow("--help") << "--help";
+    QTest::newRow("--version") << "--version";
+}
+
+// A script that asks for the version and gets nothing is told so.
+void TestCommandLine::answerThatCannotBeWrittenFails()
+{
+    QFETCH(QString, option);
+
+    QProcess program;
+    program.setProcessEnvironment(environment("C.UTF-8"));
+    program.setStandardOutputFile("/dev/full");
+    program.start(calculatorPath, {option});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+             "addition-calculator: cannot write to standard output: No space left on device\n");
 }
 
 void TestCommandLine::qtOptionsOpenTheWindow_data()

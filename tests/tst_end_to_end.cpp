@@ -459,6 +459,8 @@ void TestEndToEnd::cannotOpenWindowSaysWhyInOneLine()
     QVERIFY2(errors.startsWith("addition-calculator: cannot open a window: ")
                  && errors.contains(reason),
              qPrintable("expected the toolkit's reason \"" + reason + "\", got: " + errors));
+    // Qt's advice to reinstall does not fit a missing display.
+    QVERIFY2(!errors.contains("Reinstalling"), qPrintable(errors));
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
 }
 

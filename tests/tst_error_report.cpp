@@ -77,13 +77,16 @@ void TestErrorReport::failingKeyIsReportedAndChangesNothing_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("explanation");
 
+    const QString notANumber = "The entry is not a number, so the total is unchanged.";
+    const QString tooLarge = "The number is too large, so the total is unchanged.";
     // clang-format off
-    QTest::newRow("letters, plus")                 << "abc"      << "cmdAdd" << "Type mismatch";
-    QTest::newRow("empty, digit")                  << ""         << "cmd3"   << "Type mismatch";
-    QTest::newRow("out of range, 0")               << "1e400"    << "cmd0"   << "Overflow";
-    QTest::newRow("digit past the largest double") << "1.7e308"  << "cmd9"   << "Overflow";
-    QTest::newRow("sum past the largest double")   << "1.79e308" << "cmdAdd" << "Overflow";
+    QTest::newRow("letters, plus")                 << "abc"      << "cmdAdd" << "Type mismatch" << notANumber;
+    QTest::newRow("empty, digit")                  << ""         << "cmd3"   << "Type mismatch" << notANumber;
+    QTest::newRow("out of range, 0")               << "1e400"    << "cmd0"   << "Overflow"      << tooLarge;
+    QTest::newRow("digit past the largest double") << "1.7e308"  << "cmd9"   << "Overflow"      << tooLarge;
+    QTest::newRow("sum past the largest double")   << "1.79e308" << "cmdAdd" << "Overflow"      << tooLarge;
     // clang-format on
 }
 
@@ -92,6 +95,7 @@ void TestErrorReport::failingKeyIsReportedAndChangesNothing()
     QFETCH(QString, typed);
     QFETCH(QString, key);
     QFETCH(QString, words);
+    QFETCH(QString, explanation);
 
     FormHost host(calculatorProject());
     host.load();
@@ -108,6 +112,7 @@ void TestErrorReport::failingKeyIsReportedAndChangesNothing()
     QCOMPARE(answer.seen, 1);
     QCOMPARE(answer.title, "Addition Calculator");
     QCOMPARE(answer.text, words);
+    QCOMPARE(answer.informativeText, explanation);
     QVERIFY(answer.modal);
     QCOMPARE(ui.entry()->text(), typed);
     QCOMPARE(ui.total()->text(), totalBefore);

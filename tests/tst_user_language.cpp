@@ -30,9 +30,9 @@ struct LanguageWords
 
 // clang-format off
 const QHash<QString, LanguageWords> expected{
-    {"de", {"Typen unverträglich", "Überlauf",                "OK",      "Alles auswählen",   "Eingabe"}},
-    {"fr", {"Type incompatible",   "Dépassement de capacité", "OK",      "Tout sélectionner", "Saisie"}},
-    {"es", {"Tipos incompatibles", "Desbordamiento",          "Aceptar", "Seleccionar todo",  "Entrada"}},
+    {"de", {"Typen unverträglich",     "Überlauf",                "OK",      "Alles auswählen",   "Eingabe"}},
+    {"fr", {"Incompatibilité de type", "Dépassement de capacité", "OK",      "Tout sélectionner", "Saisie"}},
+    {"es", {"Tipos incompatibles",     "Desbordamiento",          "Aceptar", "Seleccionar todo",  "Entrada"}},
 };
 // clang-format on
 

@@ -271,8 +271,8 @@ void TestWine::errorsShowAMessageAndKeepTheState_data()
     QTest::addColumn<QString>("total");
 
     // clang-format off
-    QTest::newRow("letters in the entry")            << (clicks("5 +") << "type 12abc" << "click +")                  << "Type mismatch" << "12abc"                  << "Total: 5";
-    QTest::newRow("a digit past the largest number") << (clicks("5 +") << "type 1.7976931348623157E308" << "click 9") << "Overflow"      << "1.7976931348623157E308" << "Total: 5";
+    QTest::newRow("letters in the entry")            << (clicks("5 +") << "type 12abc" << "click +")                  << "Type mismatch\\n\\nThe entry is not a number, so the total is unchanged." << "12abc"                  << "Total: 5";
+    QTest::newRow("a digit past the largest number") << (clicks("5 +") << "type 1.7976931348623157E308" << "click 9") << "Overflow\\n\\nThe number is too large, so the total is unchanged."        << "1.7976931348623157E308" << "Total: 5";
     // clang-format on
 }
 

@@ -108,13 +108,18 @@ void TestWineLanguage::messagesInTheUsersLanguage()
 
     if (!QFile::exists(tsFile))
         QSKIP(qPrintable("translations/ holds no " + tsFile.section('/', -1)));
+    // The error's name and the sentence after it, each translated on its own.
     const QString title = english.section('|', 0, 0);
-    const QString words = translation(tsFile, english.section('|', 1));
-    QVERIFY2(!words.isEmpty(), qPrintable(tsFile + " has no translation of " + english));
+    QStringList words;
+    for (const QString &part : english.section('|', 1).split("\\n\\n")) {
+        words << translation(tsFile, part);
+        QVERIFY2(!words.last().isEmpty(), qPrintable(tsFile + " has no translation of " + part));
+    }
+    QCOMPARE(words.size(), 2);
     QString message;
     VERIFY_STEP(typeMismatch(locale, &message));
     // The window's caption stays as it is in every language.
-    QCOMPARE(message, title + '|' + words);
+    QCOMPARE(message, title + '|' + words.join("\\n\\n"));
 }
 
 QTEST_GUILESS_MAIN(TestWineLanguage)

@@ -74,7 +74,9 @@ void TestWineSettings::separatorChangedWhileRunning()
     VERIFY_STEP(wine.expect("total", "Total: 2,75"));
     // The point is no longer the separator.
     VERIFY_STEP(wine.askAll({"type 0.25", "click +"}));
-    VERIFY_STEP(wine.expect("message", "Addition Calculator|Type mismatch"));
+    VERIFY_STEP(wine.expect("message",
+                            "Addition Calculator|Type mismatch\\n\\nThe entry is not a "
+                            "number, so the total is unchanged."));
     VERIFY_STEP(wine.ask("dismiss"));
 
     VERIFY_STEP(setDecimalSeparator("."));

@@ -41,20 +41,32 @@ Qt-Programm.
 </translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>unbekannte Option „%1“</translation>
-    </message>
-    <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>unerwartetes Argument „%1“</translation>
-    </message>
-    <message>
         <source>Unexpected error</source>
         <translation>Unerwarteter Fehler</translation>
     </message>
     <message>
         <source>Entry</source>
         <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>The number is too large, so the total is unchanged.</source>
+        <translation>Die Zahl ist zu groß, die Summe bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>The entry is not a number, so the total is unchanged.</source>
+        <translation>Die Eingabe ist keine Zahl, die Summe bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>kann nicht in die Standardausgabe schreiben: %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; try &apos;%2 --help&apos;</source>
+        <translation>unbekannte Option „%1“; siehe „%2 --help“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; try &apos;%2 --help&apos;</source>
+        <translation>unerwartetes Argument „%1“; siehe „%2 --help“</translation>
     </message>
 </context>
 </TS>

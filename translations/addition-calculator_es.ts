@@ -30,23 +30,15 @@ the plus key, and read the total under the entry field.
 Qt&apos;s standard options, such as -platform, -style and -display, work as in any Qt program.
 </source>
         <translation>Uso: %1 [opción]
-Una calculadora de sumas en una sola ventana: escriba un número, súmelo al total
-acumulado con la tecla más y lea el total debajo del campo de entrada.
+Una sumadora en una sola ventana: escriba un número, súmelo al total acumulado con
+la tecla más y lea el total debajo del campo de entrada.
 
-  -h, --help     muestra esta ayuda y sale
-  -v, --version  muestra la versión y sale
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra la versión y termina
 
 Las opciones estándar de Qt, como -platform, -style y -display, funcionan como en
 cualquier programa Qt.
 </translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>opción desconocida «%1»</translation>
-    </message>
-    <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
         <source>Unexpected error</source>
@@ -55,6 +47,26 @@ cualquier programa Qt.
     <message>
         <source>Entry</source>
         <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>The number is too large, so the total is unchanged.</source>
+        <translation>El número es demasiado grande, así que el total no cambia.</translation>
+    </message>
+    <message>
+        <source>The entry is not a number, so the total is unchanged.</source>
+        <translation>La entrada no es un número, así que el total no cambia.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; try &apos;%2 --help&apos;</source>
+        <translation>opción desconocida «%1»; pruebe «%2 --help»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; try &apos;%2 --help&apos;</source>
+        <translation>argumento inesperado «%1»; pruebe «%2 --help»</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation>Type incompatible</translation>
+        <translation>Incompatibilité de type</translation>
     </message>
     <message>
         <source>Invalid operation</source>
@@ -30,8 +30,8 @@ the plus key, and read the total under the entry field.
 Qt&apos;s standard options, such as -platform, -style and -display, work as in any Qt program.
 </source>
         <translation>Utilisation&#xa0;: %1 [option]
-Une calculatrice d’addition dans une seule fenêtre&#xa0;: saisissez un nombre, ajoutez-le au
-total courant avec la touche plus, puis lisez le total sous le champ de saisie.
+Une machine à additionner dans une seule fenêtre&#xa0;: saisissez un nombre, ajoutez-le au
+total cumulé avec la touche plus, puis lisez le total sous le champ de saisie.
 
   -h, --help     afficher cette aide et quitter
   -v, --version  afficher la version et quitter
@@ -41,20 +41,32 @@ dans tout programme Qt.
 </translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
         <source>Unexpected error</source>
         <translation>Erreur inattendue</translation>
     </message>
     <message>
         <source>Entry</source>
         <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>The number is too large, so the total is unchanged.</source>
+        <translation>Le nombre est trop grand, le total n’a donc pas changé.</translation>
+    </message>
+    <message>
+        <source>The entry is not a number, so the total is unchanged.</source>
+        <translation>La saisie n’est pas un nombre, le total n’a donc pas changé.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;; try &apos;%2 --help&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»&#xa0;; essayez «&#xa0;%2 --help&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; try &apos;%2 --help&apos;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»&#xa0;; essayez «&#xa0;%2 --help&#xa0;»</translation>
     </message>
 </context>
 </TS>

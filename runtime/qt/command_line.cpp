@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace addcalc::runtime {
 
@@ -37,9 +39,23 @@ const char *const helpText = QT_TRANSLATE_NOOP(
     "\n"
     "Qt's standard options, such as -platform, -style and -display, work as in any Qt program.\n");
 
-void print(std::FILE *stream, const QString &text)
+// False when the text could not be written whole, to a full disk or a closed pipe.
+bool print(std::FILE *stream, const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    return std::fputs(text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0;
+}
+
+// A help or a version that never reached its reader is a failure, and a script is told so.
+int answer(const QString &program, const QString &text)
+{
+    if (print(stdout, text))
+        return EXIT_SUCCESS;
+    print(stderr,
+          program + ": "
+              + translated(QT_TRANSLATE_NOOP("addcalc", "cannot write to standard output: %1"))
+                    .arg(QString::fromLocal8Bit(std::strerror(errno)))
+              + '\n');
+    return EXIT_FAILURE;
 }
 
 // The option as the user wrote it, dashes included and any value left off.
@@ -56,8 +72,7 @@ QString asWritten(const QStringList &arguments, const QString &name)
 
 } // namespace
 
-std::optional<int> answerCommandLine(const Project &project, const UserLanguage &language, int argc,
-                                     char **argv)
+std::optional<int> answerCommandLine(const Project &project, int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -82,8 +97,9 @@ std::optional<int> answerCommandLine(const Project &project, const UserLanguage 
         } else {
             print(stderr,
                   program + ": "
-                      + language.words(QT_TRANSLATE_NOOP("addcalc", "unknown option '%1'"))
-                            .arg(asWritten(arguments, unknown))
+                      + translated(
+                            QT_TRANSLATE_NOOP("addcalc", "unknown option '%1'; try '%2 --help'"))
+                            .arg(asWritten(arguments, unknown), program)
                       + '\n');
         }
         return 2;
@@ -91,19 +107,16 @@ std::optional<int> answerCommandLine(const Project &project, const UserLanguage 
     if (!parser.positionalArguments().isEmpty()) {
         print(stderr,
               program + ": "
-                  + language.words(QT_TRANSLATE_NOOP("addcalc", "unexpected argument '%1'"))
-                        .arg(parser.positionalArguments().front())
+                  + translated(
+                        QT_TRANSLATE_NOOP("addcalc", "unexpected argument '%1'; try '%2 --help'"))
+                        .arg(parser.positionalArguments().front(), program)
                   + '\n');
         return 2;
     }
-    if (parser.isSet(help)) {
-        print(stdout, language.words(helpText).arg(program));
-        return EXIT_SUCCESS;
-    }
-    if (parser.isSet(version)) {
-        print(stdout, program + ' ' + qtText(project.version) + '\n');
-        return EXIT_SUCCESS;
-    }
+    if (parser.isSet(help))
+        return answer(program, translated(helpText).arg(program));
+    if (parser.isSet(version))
+        return answer(program, program + ' ' + qtText(project.version) + '\n');
     return std::nullopt;
 }
 

@@ -7,12 +7,10 @@
 
 namespace addcalc::runtime {
 
-class UserLanguage;
-
 // Answers --help and --version, and refuses an option that neither the program nor Qt knows,
-// all without a display. Returns the exit status when the program should end here, nothing when
-// the window should open; Qt's own options are left for QApplication to take.
-std::optional<int> answerCommandLine(const Project &project, const UserLanguage &language, int argc,
-                                     char **argv);
+// all without a display, in the words of the translators installed. Returns the exit status when
+// the program should end here, nothing when the window should open; Qt's own options are left for
+// QApplication to take.
+std::optional<int> answerCommandLine(const Project &project, int argc, char **argv);
 
 } // namespace addcalc::runtime

@@ -40,16 +40,20 @@ void FormHost::dispatch(std::string_view source, Event event)
     // run later: the report speaks of the state it found, and the user answers it first.
     if (reportOpen)
         return;
-    if (raiseAndReport(*form, source, event, [this](const char *words) { report(words); })) {
+    if (raiseAndReport(*form, source, event, [this](const char *words, const char *explanation) {
+            report(words, explanation);
+        })) {
         unknownErrorSeen = true;
         QCoreApplication::exit(EXIT_FAILURE);
     }
 }
 
-void FormHost::report(const char *words)
+void FormHost::report(const char *words, const char *explanation)
 {
     QMessageBox box(QMessageBox::Warning, qtText(design.caption), translated(words),
                     QMessageBox::Ok, &forms.window());
+    if (*explanation)
+        box.setInformativeText(translated(explanation));
     const QScopedValueRollback open(reportOpen, true);
     box.exec();
 }

@@ -27,7 +27,7 @@ public:
 
 private:
     void dispatch(std::string_view source, Event event);
-    void report(const char *words);
+    void report(const char *words, const char *explanation);
 
     const FormDesign &design;
     QtRuntime forms;

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +30,11 @@ QStringList heldWarnings;
 void holdStartupMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
+        // Qt's advice to reinstall is wrong when the display is what is missing, as it mostly is.
+        static const QRegularExpression reinstall(" ?Reinstalling the application [^.]*\\.");
         const QString reason
-            = QStringList(heldWarnings + QStringList{text.simplified()}).join("; ");
+            = QStringList(heldWarnings + QStringList{text.simplified().remove(reinstall)})
+                  .join("; ");
         std::fprintf(stderr, "addition-calculator: cannot open a window: %s\n", qPrintable(reason));
         std::_Exit(EXIT_FAILURE);
     }
@@ -54,8 +58,14 @@ int start(const Project &project, int argc, char **argv)
 {
     catchTerminationSignals();
     UserLanguage language;
-    if (const std::optional<int> status = answerCommandLine(project, language, argc, argv))
-        return *status;
+    {
+        // The command line is answered without a display, so before the window's application;
+        // an application of its own lets Qt's words in it, the parser's, be translated too.
+        QCoreApplication commandLine(argc, argv);
+        language.install();
+        if (const std::optional<int> status = answerCommandLine(project, argc, argv))
+            return *status;
+    }
 
     toolkitHandler = qInstallMessageHandler(holdStartupMessages);
     QApplication application(argc, argv);

@@ -21,12 +21,6 @@ UserLanguage::UserLanguage()
     (void)toolkit.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-QString UserLanguage::words(const char *english) const
-{
-    const QString text = own.translate(context, english);
-    return text.isEmpty() ? QString::fromUtf8(english) : text;
-}
-
 void UserLanguage::install()
 {
     QCoreApplication::installTranslator(&toolkit);

@@ -7,14 +7,13 @@
 namespace addcalc::runtime {
 
 // The program's own words and Qt's, in the language the user's locale names (LANGUAGE, LC_ALL,
-// LC_MESSAGES, LANG). It can be read before the application exists, so the command line answers
-// in that language too; once installed, Qt's menus and dialogs follow it as well.
+// LC_MESSAGES, LANG). Loaded once, and installed in each application the program makes: the one
+// that answers the command line and the one that opens the window.
 class UserLanguage
 {
 public:
     UserLanguage();
 
-    QString words(const char *english) const;
     void install();
 
 private:

@@ -5,6 +5,8 @@
 #include "user_language.h"
 #include "win32_text.h"
 
+#include <string>
+
 namespace addcalc::runtime {
 
 FormHost::FormHost(const Project &project) :
@@ -28,17 +30,22 @@ void FormHost::dispatch(std::string_view source, Event event)
     if (dispatching)
         return;
     dispatching = true;
-    if (raiseAndReport(*form, source, event, [this](const char *words) { report(words); }))
+    if (raiseAndReport(*form, source, event, [this](const char *words, const char *explanation) {
+            report(words, explanation);
+        }))
         unknownErrorSeen = true;
     dispatching = false;
     if (unknownErrorSeen)
         forms.unload();
 }
 
-void FormHost::report(const char *words)
+void FormHost::report(const char *words, const char *explanation)
 {
-    MessageBoxW(forms.window(), wideText(translated(words)).c_str(),
-                wideText(design.caption).c_str(), MB_OK | MB_ICONWARNING);
+    std::string text(translated(words));
+    if (*explanation)
+        text.append("\n\n").append(translated(explanation));
+    MessageBoxW(forms.window(), wideText(text).c_str(), wideText(design.caption).c_str(),
+                MB_OK | MB_ICONWARNING);
 }
 
 } // namespace addcalc::runtime

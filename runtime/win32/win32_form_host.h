@@ -26,7 +26,7 @@ public:
 
 private:
     void dispatch(std::string_view source, Event event);
-    void report(const char *words);
+    void report(const char *words, const char *explanation);
 
     const FormDesign &design;
     Win32Runtime forms;

@@ -330,7 +330,15 @@ std::string Driver::readMessageBox()
     for (HWND child : visibleChildren(*box))
         if (classOf(child) == L"Static" && !(GetWindowLongW(child, GWL_STYLE) & SS_ICON))
             message += textOf(child);
-    return "ok " + utf8(textOf(*box)) + "|" + utf8(message);
+    // One answer is one line, so the message's line breaks go as the two characters \n.
+    std::string lines;
+    for (const char c : utf8(message)) {
+        if (c == '\n')
+            lines += "\\n";
+        else if (c != '\r')
+            lines += c;
+    }
+    return "ok " + utf8(textOf(*box)) + "|" + lines;
 }
 
 std::string Driver::dismissMessageBox()
