@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "calculator_project.h"
+#include "design.h"
 #include "form_host_access.h"
 #include "message_box_answer.h"
 #include "user_language.h"
@@ -8,12 +9,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
 
+using addcalc::runtime::ControlDesign;
 using addcalc::runtime::FormHost;
 using addcalc::runtime::UserLanguage;
+using addcalc::window::calculatorDesign;
 using addcalc::window::calculatorProject;
 
 namespace {
@@ -22,17 +27,49 @@ namespace {
 struct LanguageWords
 {
     QString typeMismatch;
+    QString notANumber;
     QString overflow;
-    QString okButton;
-    QString selectAll; // in the entry's right-click menu, Qt's own words
+    QString tooLarge;
+    QString okButton; // Qt's own words, as are the menu's
+    QString selectAll;
     QString entryName;
 };
 
 // clang-format off
 const QHash<QString, LanguageWords> expected{
-    {"de", {"Typen unverträglich",     "Überlauf",                "OK",      "Alles auswählen",   "Eingabe"}},
-    {"fr", {"Incompatibilité de type", "Dépassement de capacité", "OK",      "Tout sélectionner", "Saisie"}},
-    {"es", {"Tipos incompatibles",     "Desbordamiento",          "Aceptar", "Seleccionar todo",  "Entrada"}},
+    {"ar",    {"عدم تطابق النوع",         "القيمة المُدخلة ليست عددًا، لذا لم يتغير المجموع.",
+               "تجاوز السعة",             "العدد كبير جدًا، لذا لم يتغير المجموع.",
+               "حسنًا",   "حدّد الكلّ",        "حقل الإدخال"}},
+    {"de",    {"Typen unverträglich",     "Die Eingabe ist keine Zahl, die Summe bleibt daher unverändert.",
+               "Überlauf",                "Die Zahl ist zu groß, die Summe bleibt daher unverändert.",
+               "OK",      "Alles auswählen",   "Eingabe"}},
+    {"es",    {"Tipos incompatibles",     "La entrada no es un número, así que el total no cambia.",
+               "Desbordamiento",          "El número es demasiado grande, así que el total no cambia.",
+               "Aceptar", "Seleccionar todo",  "Entrada"}},
+    {"fr",    {"Incompatibilité de type", "La saisie n’est pas un nombre, le total n’a donc pas changé.",
+               "Dépassement de capacité", "Le nombre est trop grand, le total n’a donc pas changé.",
+               "OK",      "Tout sélectionner", "Saisie"}},
+    {"it",    {"Tipo non corrispondente", "Il valore inserito non è un numero, quindi il totale non cambia.",
+               "Overflow",                "Il numero è troppo grande, quindi il totale non cambia.",
+               "OK",      "Seleziona tutto",   "Immissione"}},
+    {"ja",    {"型が一致しません",         "入力が数値ではないため、合計は変わっていません。",
+               "オーバーフロー",           "数値が大きすぎるため、合計は変わっていません。",
+               "OK",      "すべてを選択",      "入力欄"}},
+    {"nl",    {"Types komen niet overeen", "De invoer is geen getal, dus het totaal blijft ongewijzigd.",
+               "Overloop",                "Het getal is te groot, dus het totaal blijft ongewijzigd.",
+               "OK",      "Alles selecteren",  "Invoer"}},
+    {"pl",    {"Niezgodność typów",       "Wpisana wartość nie jest liczbą, więc suma się nie zmieniła.",
+               "Przepełnienie",           "Liczba jest za duża, więc suma się nie zmieniła.",
+               "OK",      "Zaznacz wszystko",  "Pole wprowadzania"}},
+    {"pt_BR", {"Tipos incompatíveis",     "A entrada não é um número, então o total não mudou.",
+               "Estouro",                 "O número é grande demais, então o total não mudou.",
+               "OK",      "Selecionar tudo",   "Entrada"}},
+    {"ru",    {"Несоответствие типов",    "Введённое значение не является числом, поэтому сумма не изменилась.",
+               "Переполнение",            "Число слишком велико, поэтому сумма не изменилась.",
+               "OK",      "Выделить всё",      "Поле ввода"}},
+    {"zh_CN", {"类型不匹配",               "输入的不是数字，合计没有改变。",
+               "溢出",                     "数字太大，合计没有改变。",
+               "确定",    "全选",              "输入框"}},
 };
 // clang-format on
 
@@ -49,6 +86,7 @@ private slots:
     void errorMessageSpeaksTheLanguage();
     void entryMenuSpeaksTheLanguage();
     void designedWordsStayAsTheyAre();
+    void windowKeepsItsDesign();
 
 private:
     LanguageWords words;
@@ -58,8 +96,9 @@ private:
 
 void TestUserLanguage::init()
 {
-    const QString language = QLocale::system().name().section('_', 0, 0);
-    QVERIFY2(expected.contains(language), qPrintable("no words to expect for " + language));
+    const QString locale = QLocale::system().name();
+    const QString language = expected.contains(locale) ? locale : locale.section('_', 0, 0);
+    QVERIFY2(expected.contains(language), qPrintable("no words to expect for " + locale));
     words = expected.value(language);
     unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
     host = std::make_unique<FormHost>(calculatorProject());
@@ -89,12 +128,21 @@ void TestUserLanguage::errorMessageSpeaksTheLanguage()
     FormHostAccess ui{*host};
     ui.entry()->setText(typed);
     MessageBoxAnswer answer;
+    QRect box;
+    answer.whileOpen = [&] { box = QApplication::activeModalWidget()->frameGeometry(); };
     ui.click({"cmdAdd"});
 
     QCOMPARE(answer.seen, 1);
     QCOMPARE(answer.text, overflow ? words.overflow : words.typeMismatch);
+    QCOMPARE(answer.informativeText, overflow ? words.tooLarge : words.notANumber);
     QCOMPARE(answer.button, words.okButton);
     QCOMPARE(answer.title, "Addition Calculator");
+    // A long sentence wraps rather than widening the box past the screen.
+    const QRect screen = ui.window().screen()->availableGeometry();
+    QVERIFY2(screen.contains(box),
+             qPrintable(QString("the box spans %1 px of the screen's %2")
+                            .arg(box.width())
+                            .arg(screen.width())));
 }
 
 void TestUserLanguage::entryMenuSpeaksTheLanguage()
@@ -118,6 +166,23 @@ void TestUserLanguage::designedWordsStayAsTheyAre()
         QVERIFY2(std::ranges::any_of(keys, [&](auto *key) { return key->text() == caption; }),
                  caption);
     }
+}
+
+// Qt's translation turns the layout round for a right-to-left language; the window is a design of
+// fixed places, and keeps them, with the entry and the total at the right where it aligns them.
+void TestUserLanguage::windowKeepsItsDesign()
+{
+    FormHostAccess ui{*host};
+    QCOMPARE(ui.window().layoutDirection(), QLocale::system().textDirection());
+    for (const ControlDesign &control : calculatorDesign().controls) {
+        const auto *widget = ui.window().findChild<QWidget *>(QString::fromUtf8(control.name));
+        QVERIFY2(widget, control.name.data());
+        QCOMPARE(widget->geometry(), ui.designedPlace(control));
+    }
+    for (const auto alignment :
+         {QStyle::visualAlignment(ui.window().layoutDirection(), ui.entry()->alignment()),
+          QStyle::visualAlignment(ui.window().layoutDirection(), ui.total()->alignment())})
+        QVERIFY(alignment & Qt::AlignRight);
 }
 
 int main(int argc, char **argv)
