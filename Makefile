@@ -4,14 +4,15 @@
 # and under CI (CI=true) the whole suite again with the sanitizers. make windows: cross-build the
 # 32- and 64-bit Windows programs, each with its MSI installer and portable .zip, into
 # build-windows-x86/ and build-windows-x64/; make windows-check: build them twice from clean
-# checkouts and compare the bytes.
+# checkouts and compare the bytes. make web: the web page, WebAssembly built with emscripten, into
+# build-web/: static files that any web server can serve (README).
 # make package: build the Debian package into build-package/ (PACKAGE_CONTACT in CMAKE_ARGS names
 # its maintainer); make package-check: build it from clean copies as packagers do and check it as
 # a distribution would. make bench, bench-click, bench-startup: build the benchmarks into
 # build-bench/ and run them; make bench-windows: the Windows program's start-up under Wine. Extra
 # CMake options go in CMAKE_ARGS.
 
-.PHONY: run program test build windows windows-check sanitize package package-check bench \
+.PHONY: run program test build windows windows-check web sanitize package package-check bench \
 	bench-click bench-startup bench-windows
 
 run: program
@@ -33,6 +34,13 @@ windows:
 	cmake --build --preset windows-x86
 	cmake --preset windows-x64 $(CMAKE_ARGS)
 	cmake --build --preset windows-x64
+
+web:
+	@bash scripts/install-deps.sh web
+	cmake --preset web $(CMAKE_ARGS)
+	cmake --build --preset web
+	rm -rf build-web
+	cmake --install build-wasm --prefix build-web
 
 test: build windows
 	ctest --preset release

@@ -9,7 +9,7 @@ source_dir=$1 build_dir=$2 native_answers=$3 toolchain=$4 runner=$5
 shift 5
 
 cmake -S "$source_dir" -B "$build_dir" --toolchain "$source_dir/cmake/$toolchain" \
-    -DCORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 cmake --build "$build_dir" -j2 -- --no-print-directory >/dev/null
 suffix=
 [[ $runner == node ]] && suffix=.js

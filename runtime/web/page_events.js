@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// The page's part of the web layer: the listeners that hand the window's events to the C++ side
+// (Module.click, Module.reportClosed), as an emscripten JavaScript library.
+mergeInto(LibraryManager.library, {
+    addcalcListenToWindow: function (windowId) {
+        const window_ = document.getElementById(UTF8ToString(windowId));
+        window_.addEventListener('click', (event) => {
+            const key = event.target.closest('button[name]');
+            if (key)
+                Module['click'](key.name);
+        });
+        // Tab walks round the window's controls, from the last back to the first, as in a
+        // desktop window, rather than out into the browser.
+        window_.addEventListener('keydown', (event) => {
+            if (event.key !== 'Tab')
+                return;
+            const stops = window_.querySelectorAll('button, input');
+            const first = stops[0];
+            const last = stops[stops.length - 1];
+            const wrapTo = event.shiftKey ? (document.activeElement === first ? last : null)
+                                          : (document.activeElement === last ? first : null);
+            if (wrapTo) {
+                event.preventDefault();
+                wrapTo.focus();
+            }
+        });
+    },
+
+    addcalcListenToReport: function (dialogId) {
+        const dialog = document.getElementById(UTF8ToString(dialogId));
+        dialog.addEventListener('close', () => {
+            dialog.remove();
+            Module['reportClosed']();
+        });
+    },
+
+    // Installed as an app, the calculator's window closes when it ends; in a tab, the page says
+    // it has ended and offers to start it again.
+    addcalcListenToEnd: function (noteId) {
+        if (matchMedia('(display-mode: standalone)').matches)
+            window.close();
+        document.getElementById(UTF8ToString(noteId))
+            .querySelector('button')
+            .addEventListener('click', () => location.reload());
+    },
+});

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "form_design.h"
+#include "forms_runtime.h"
+#include "user_words.h"
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+namespace addcalc::runtime {
+
+// The window as elements of the page, built from the design: a <button> for each key, an <input>
+// for the entry and an <output> for the total, placed in CSS pixels, which are 1/96 inch; the
+// browser scales them for the screen. The page's script (page_events.js) hands their clicks on.
+class WebRuntime final : public FormsRuntime
+{
+public:
+    WebRuntime(const FormDesign &design, const UserWords &words);
+
+    std::string entryText() const override;
+    void setEntryText(std::string_view text) override;
+    void setTotalCaption(std::string_view text) override;
+    void show() override;
+    void unload() override;
+    std::string decimalSeparator() const override;
+
+    // A modal <dialog> with the window's caption, the error's name, the sentence that explains it
+    // (none if empty) and an OK button; it returns at once, and the page's script says when the
+    // dialog is closed.
+    void showReport(std::string_view words, std::string_view explanation);
+
+private:
+    const FormDesign &design;
+    const UserWords &userWords;
+    emscripten::val window;
+    emscripten::val entry;
+    emscripten::val total;
+    emscripten::val firstInTabOrder;
+    std::string separator;
+};
+
+} // namespace addcalc::runtime
