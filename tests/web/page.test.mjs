@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: MIT
+// The web page in Debian's chromium, served from 127.0.0.1 and driven as a user drives it: real
+// clicks and typing, the controls found by role and accessible name.
+//   SITE          the folder that `make web` fills
+//   TRANSLATIONS  the Linguist sources, for the words expected in German
+//   WINDOW_PLACES the native window-places tool: where the design puts each control
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync, readdirSync } from 'node:fs';
+import { after, before, describe, test } from 'node:test';
+import { chromium } from 'playwright-core';
+import { serve } from './static_server.mjs';
+
+const keyCaptions = ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '+', 'CC', 'CE', 'Off'];
+const title = 'Addition Calculator';
+
+let server;
+let browser;
+
+before(async () => {
+    server = await serve(process.env.SITE);
+    browser = await chromium.launch({
+        executablePath: '/usr/bin/chromium',
+        // Chromium's sandbox refuses to run as root, as CI does.
+        args: process.getuid() === 0 ? ['--no-sandbox'] : [],
+    });
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+// A page in a fresh browser profile; it fails the test on any script error, any message of the
+// console's error level (a Content-Security-Policy refusal among them) and any request that
+// leaves the page's own origin.
+async function openCalculator({ locale = 'en-US' } = {}) {
+    const context = await browser.newContext({ locale });
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(`script error: ${error.message}`));
+    page.on('console', (message) => {
+        if (message.type() === 'error')
+            problems.push(`console: ${message.text()}`);
+    });
+    context.on('request', (request) => {
+        if (new URL(request.url()).origin !== server.origin)
+            problems.push(`request to another origin: ${request.url()}`);
+    });
+    const calculator = controls(page, locale.startsWith('de') ? translationsOf('de') : new Map());
+    await calculator.start();
+    return {
+        page,
+        context,
+        ...calculator,
+        async close() {
+            await context.close();
+            assert.deepEqual(problems, []);
+        },
+    };
+}
+
+// The controls by role and accessible name, in the page's language.
+function controls(page, translations) {
+    const words = (english) => translations.get(english) ?? english;
+    const key = (caption) => page.getByRole('button', { name: caption, exact: true });
+    return {
+        words,
+        key,
+        entry: page.getByRole('textbox', { name: words('Entry') }),
+        total: page.getByRole('status'),
+        report: page.getByRole('dialog', { name: title }),
+        // Loads the page afresh: a new start of the calculator.
+        async start() {
+            await page.goto(server.origin);
+            await key('0').waitFor();
+        },
+    };
+}
+
+async function typeIntoEntry(calculator, text) {
+    await calculator.entry.click();
+    await calculator.page.keyboard.press('Control+A');
+    await calculator.page.keyboard.press('Delete');
+    await calculator.page.keyboard.type(text);
+}
+
+async function focusedName(page) {
+    return page.evaluate(() => document.activeElement.getAttribute('aria-label')
+        ?? document.activeElement.textContent);
+}
+
+// The finished translations of one language, English words to translated words.
+const translationsOf = (language) => {
+    const folder = process.env.TRANSLATIONS;
+    const file = readdirSync(folder).find((name) => name.endsWith(`_${language}.ts`));
+    const words = new Map();
+    const unescape = (text) => text.replace(/&lt;/g, '<').replace(/&gt;/g, '>')
+        .replace(/&apos;/g, "'").replace(/&quot;/g, '"').replace(/&amp;/g, '&');
+    const messages = readFileSync(`${folder}/${file}`, 'utf8').matchAll(
+        /<source>([^<]*)<\/source>\s*<translation>([^<]*)<\/translation>/g);
+    for (const [, source, translation] of messages)
+        words.set(unescape(source), unescape(translation));
+    return words;
+};
+
+describe('the window', () => {
+    test('its controls, by role and name, start as the design has them', async () => {
+        const calculator = await openCalculator();
+        const { page } = calculator;
+        assert.equal(await page.title(), title);
+        for (const caption of keyCaptions)
+            assert.ok(await calculator.key(caption).isVisible(), `key ${caption}`);
+        assert.equal(await calculator.entry.inputValue(), '0');
+        assert.equal(await calculator.total.textContent(), 'Total: 0');
+        assert.equal(await focusedName(page), '0');
+        assert.equal(await page.locator('script:not([src])').count(), 0, 'no inline script');
+
+        // Each control where the design puts it, in CSS pixels at 96 dots per inch.
+        const window = await page.locator('#frmCalculator').boundingBox();
+        const places = execFileSync(process.env.WINDOW_PLACES, { encoding: 'utf8' }).trim().split('\n');
+        for (const line of places.slice(1)) {
+            const [name, left, top, width, height] = line.split(' ');
+            const box = await page.locator(`#${name}`).boundingBox();
+            assert.deepEqual([box.x - window.x, box.y - window.y, box.width, box.height],
+                             [left, top, width, height].map(Number), name);
+        }
+        await calculator.close();
+    });
+
+    test('Tab walks the keys in the design\'s order and round again', async () => {
+        const calculator = await openCalculator();
+        const { page } = calculator;
+        const walked = [];
+        for (let i = 0; i < 16; ++i) {
+            await page.keyboard.press('Tab');
+            walked.push(await focusedName(page));
+        }
+        assert.deepEqual(walked, ['1', '2', '3', '4', '5', '6', '7', '8', '9', '+', 'Entry', 'Off',
+                                  'CC', 'CE', '0', '1']);
+        await page.keyboard.press('Shift+Tab');
+        await page.keyboard.press('Shift+Tab');
+        assert.equal(await focusedName(page), 'CE');
+        await calculator.close();
+    });
+
+    test('a key pressed from the keyboard runs as a click does', async () => {
+        const calculator = await openCalculator();
+        await calculator.key('7').focus();
+        await calculator.page.keyboard.press('Enter');
+        await calculator.page.keyboard.press('Space');
+        assert.equal(await calculator.entry.inputValue(), '77');
+        await calculator.close();
+    });
+});
+
+describe('the user\'s place', () => {
+    test('under German settings the separator is a comma and the words are German', async () => {
+        const calculator = await openCalculator({ locale: 'de-DE' });
+        const { words } = calculator;
+        assert.notEqual(words('Entry'), 'Entry', 'the German translations are read');
+        await typeIntoEntry(calculator, '0,1');
+        await calculator.key('+').click();
+        await typeIntoEntry(calculator, '0,2');
+        await calculator.key('+').click();
+        assert.equal(await calculator.total.textContent(), 'Total: 0,3');
+        await typeIntoEntry(calculator, '2,5');
+        await calculator.key('4').click();
+        assert.equal(await calculator.entry.inputValue(), '29');
+
+        await typeIntoEntry(calculator, '2.5');
+        await calculator.key('4').click();
+        const report = await calculator.report.textContent();
+        assert.ok(report.includes(words('Type mismatch')), report);
+        assert.ok(report.includes(words('The entry is not a number, so the total is unchanged.')),
+                  report);
+        await calculator.report.getByRole('button', { name: 'OK' }).click();
+        assert.equal(await calculator.entry.inputValue(), '2.5');
+        assert.equal(await calculator.total.textContent(), 'Total: 0,3');
+        await calculator.close();
+    });
+});
+
+describe('errors', () => {
+    test('while the report is open no key runs, whatever sends the click', async () => {
+        const calculator = await openCalculator();
+        const { page } = calculator;
+        await calculator.key('5').click();
+        await calculator.key('+').click();
+        await typeIntoEntry(calculator, '12abc');
+        await calculator.key('+').click();
+        assert.match(await calculator.report.textContent(), /Type mismatch/);
+        assert.equal(await focusedName(page), 'OK');
+
+        // A script's click reaches the key through the modal dialog; the mouse meets the dialog.
+        await page.evaluate(() => document.getElementById('cmdCE').click());
+        const ce = await page.locator('#cmdCE').boundingBox();
+        await page.mouse.click(ce.x + ce.width / 2, ce.y + ce.height / 2);
+        await page.keyboard.press('Escape');
+        await calculator.report.waitFor({ state: 'detached' });
+        assert.equal(await calculator.entry.inputValue(), '12abc');
+        assert.equal(await calculator.total.textContent(), 'Total: 5');
+
+        // And the calculator goes on.
+        await calculator.key('CC').click();
+        await calculator.key('3').click();
+        await calculator.key('+').click();
+        assert.equal(await calculator.total.textContent(), 'Total: 8');
+        await calculator.close();
+    });
+});
+
+describe('the end', () => {
+    test('"Off" ends the calculator, and the page offers to start it again', async () => {
+        const calculator = await openCalculator();
+        const { page } = calculator;
+        await calculator.key('4').click();
+        await calculator.key('+').click();
+        await calculator.key('Off').click();
+        assert.equal(await page.getByRole('button').count(), 1);
+        assert.ok(await page.getByText('The calculator has ended.').isVisible());
+        await page.getByRole('button', { name: 'Start again' }).click();
+        await calculator.key('0').waitFor();
+        assert.equal(await calculator.entry.inputValue(), '0');
+        assert.equal(await calculator.total.textContent(), 'Total: 0');
+        await calculator.close();
+    });
+});
+
+describe('offline', () => {
+    test('after its first visit the page starts and adds with no network', async () => {
+        const calculator = await openCalculator();
+        const { page, context } = calculator;
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await context.setOffline(true);
+        await page.reload();
+        await calculator.key('1').click();
+        await calculator.key('2').click();
+        await calculator.key('+').click();
+        assert.equal(await calculator.total.textContent(), 'Total: 12');
+        await context.setOffline(false);
+        await calculator.close();
+    });
+});
