@@ -9,11 +9,12 @@
 # make package: build the Debian package into build-package/ (PACKAGE_CONTACT in CMAKE_ARGS names
 # its maintainer); make package-check: build it from clean copies as packagers do and check it as
 # a distribution would. make bench, bench-click, bench-startup: build the benchmarks into
-# build-bench/ and run them; make bench-windows: the Windows program's start-up under Wine. Extra
-# CMake options go in CMAKE_ARGS.
+# build-bench/ and run them; make bench-windows: the Windows program's start-up under Wine; make
+# bench-web: the web page's time to a usable window in chromium. Extra CMake options go in
+# CMAKE_ARGS.
 
 .PHONY: run program test build windows windows-check web sanitize package package-check bench \
-	bench-click bench-startup bench-windows
+	bench-click bench-startup bench-windows bench-web
 
 run: program
 	./build/addition-calculator
@@ -101,3 +102,13 @@ bench-windows:
 	cmake --preset bench $(CMAKE_ARGS)
 	cmake --build --preset bench --target startup-probe
 	bash bench/windows/run.sh
+
+# The web page's time to a painted, usable window in headless chromium, beside a static page of the
+# same sixteen elements, loaded in turns (bench/WEB.md); window-places gives the static page its
+# places.
+bench-web: web
+	@bash scripts/install-deps.sh test
+	cmake --preset release $(CMAKE_ARGS)
+	cmake --build --preset release --target window-places
+	npm ci --prefix tests/web --no-audit --no-fund --silent
+	node bench/web/bench_web.mjs build-web build/window-places
