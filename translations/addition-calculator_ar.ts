@@ -67,5 +67,17 @@ Qt&apos;s standard options, such as -platform, -style and -display, work as in a
         <source>Entry</source>
         <translation>حقل الإدخال</translation>
     </message>
+    <message>
+        <source>The calculator has ended.</source>
+        <translation>تم إغلاق الآلة الحاسبة.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>البدء من جديد</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
 </context>
 </TS>

@@ -68,5 +68,17 @@ Qt-Programm.
         <source>unexpected argument &apos;%1&apos;; try &apos;%2 --help&apos;</source>
         <translation>unerwartetes Argument „%1“; siehe „%2 --help“</translation>
     </message>
+    <message>
+        <source>The calculator has ended.</source>
+        <translation>Der Rechner wurde beendet.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -68,5 +68,17 @@ cualquier programa Qt.
         <source>unexpected argument &apos;%1&apos;; try &apos;%2 --help&apos;</source>
         <translation>argumento inesperado «%1»; pruebe «%2 --help»</translation>
     </message>
+    <message>
+        <source>The calculator has ended.</source>
+        <translation>La calculadora se ha cerrado.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Volver a iniciar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 </TS>

@@ -68,5 +68,17 @@ dans tout programme Qt.
         <source>unexpected argument &apos;%1&apos;; try &apos;%2 --help&apos;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»&#xa0;; essayez «&#xa0;%2 --help&#xa0;»</translation>
     </message>
+    <message>
+        <source>The calculator has ended.</source>
+        <translation>La calculatrice est fermée.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -68,5 +68,17 @@ qualsiasi programma Qt.
         <source>Entry</source>
         <translation>Immissione</translation>
     </message>
+    <message>
+        <source>The calculator has ended.</source>
+        <translation>La calcolatrice è stata chiusa.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -68,5 +68,17 @@ Qt&apos;s standard options, such as -platform, -style and -display, work as in a
         <source>Entry</source>
         <translation>入力欄</translation>
     </message>
+    <message>
+        <source>The calculator has ended.</source>
+        <translation>電卓を終了しました。</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>もう一度起動</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

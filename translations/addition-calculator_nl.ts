@@ -68,5 +68,17 @@ Qt-programma.
         <source>Entry</source>
         <translation>Invoer</translation>
     </message>
+    <message>
+        <source>The calculator has ended.</source>
+        <translation>De rekenmachine is afgesloten.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Opnieuw starten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

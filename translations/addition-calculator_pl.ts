@@ -68,5 +68,17 @@ w każdym programie Qt.
         <source>Entry</source>
         <translation>Pole wprowadzania</translation>
     </message>
+    <message>
+        <source>The calculator has ended.</source>
+        <translation>Kalkulator został zamknięty.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

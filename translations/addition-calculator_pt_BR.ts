@@ -68,5 +68,17 @@ qualquer programa Qt.
         <source>Entry</source>
         <translation>Entrada</translation>
     </message>
+    <message>
+        <source>The calculator has ended.</source>
+        <translation>A calculadora foi encerrada.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Iniciar novamente</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

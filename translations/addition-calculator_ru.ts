@@ -68,5 +68,17 @@ Qt&apos;s standard options, such as -platform, -style and -display, work as in a
         <source>Entry</source>
         <translation>Поле ввода</translation>
     </message>
+    <message>
+        <source>The calculator has ended.</source>
+        <translation>Калькулятор завершил работу.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Запустить снова</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 </TS>

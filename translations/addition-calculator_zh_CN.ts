@@ -67,5 +67,17 @@ Qt 的标准选项（如 -platform、-style 和 -display）与在任何 Qt 程�
         <source>Entry</source>
         <translation>输入框</translation>
     </message>
+    <message>
+        <source>The calculator has ended.</source>
+        <translation>计算器已关闭。</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>重新启动</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 </TS>

@@ -188,7 +188,7 @@ void WebRuntime::showReport(std::string_view words, std::string_view explanation
     val form = element("form");
     form.set("method", std::string("dialog"));
     val ok = element("button");
-    ok.set("textContent", std::string("OK"));
+    ok.set("textContent", userWords.words(translatable("addcalc", "OK")));
     form.call<void>("append", ok);
     dialog.call<void>("append", title, text);
     if (!explanation.empty()) {

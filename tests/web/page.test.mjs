@@ -174,9 +174,13 @@ describe('the user\'s place', () => {
         assert.ok(report.includes(words('Type mismatch')), report);
         assert.ok(report.includes(words('The entry is not a number, so the total is unchanged.')),
                   report);
-        await calculator.report.getByRole('button', { name: 'OK' }).click();
+        await calculator.report.getByRole('button', { name: words('OK') }).click();
         assert.equal(await calculator.entry.inputValue(), '2.5');
         assert.equal(await calculator.total.textContent(), 'Total: 0,3');
+
+        await calculator.key('Off').click();
+        assert.ok(await calculator.page.getByText(words('The calculator has ended.')).isVisible());
+        assert.ok(await calculator.page.getByRole('button', { name: words('Start again') }).isVisible());
         await calculator.close();
     });
 });
