@@ -414,8 +414,11 @@ void TestWindow::longEntryRestsWhileNothingHappens()
         return counter.paints;
     };
 
+    const QFont shortFont = entry->font();
     QCOMPARE(paintsWhileIdle(QString(100'000, u'7')), 0);
     QVERIFY(paintsWhileIdle("12") > 0);
+    // Shaped again as it was, so that a word typed into it reads as it would anywhere else.
+    QCOMPARE(entry->font(), shortFont);
     QCOMPARE(paintsWhileIdle(QString(100'000, u'7')), 0);
     host.reset();
     QVERIFY(QGuiApplication::styleHints()->cursorFlashTime() > 0);

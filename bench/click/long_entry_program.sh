@@ -7,9 +7,9 @@
 #   paste_s      from Ctrl+V until the program is idle again
 #   idle_cpu_%   the CPU it takes over 3 s while nothing happens, the entry focused
 #   rss_MB       resident memory then
-#   key_s        from a typed "7" until the program is idle again; key_cpu_s the CPU it took, which
-#                a busy machine moves far less than the time on the clock
-#   kept         whether copying the entry out gives back every character pasted, and the "7"
+#   key_s        from a typed "7" until the program is idle again, the quickest of three; key_cpu_s
+#                the least CPU one took, which a busy machine moves far less than the clock
+#   kept         whether copying the entry out gives back every character pasted, and the keys
 #   CC_s         from a click on "CC" until idle, CC_cpu_s its CPU; rss_after_CC_MB 1 s after that
 # "Idle" is no CPU tick of the program's for 0.5 s; the time is to its last busy tick. Keys are
 # typed through XTEST into the focused entry, as a keyboard types.
@@ -60,6 +60,8 @@ seconds_until_idle() {
     fi
 }
 
+least() { if [[ -z $1 ]] || awk -v a="$2" -v b="$1" 'BEGIN { exit !(a < b) }'; then echo "$2"; else echo "$1"; fi; }
+
 elapsed_below() { awk -v a="$(now)" -v b="$1" -v limit="$2" 'BEGIN { exit !(a - b < limit) }'; }
 
 # Copies the entry out through the clipboard, as a user would, and prints it.
@@ -101,15 +103,22 @@ for megabytes in ${SIZES:-1 2 10}; do
         'BEGIN { printf "%.1f", 100 * t / hz / 3 }')
     rss=$(resident_mb "$pid")
 
-    start=$(now)
-    before=$(cpu_ticks "$pid")
-    xdotool key 7
-    key=$(seconds_until_idle "$pid" "$start")
-    key_cpu=$(cpu_seconds_since "$pid" "$before")
+    # The quickest of three keys, so that a moment when the machine is busy elsewhere counts less.
+    key=
+    key_cpu=
+    for _ in 1 2 3; do
+        start=$(now)
+        before=$(cpu_ticks "$pid")
+        xdotool key 7
+        clock=$(seconds_until_idle "$pid" "$start")
+        cpu=$(cpu_seconds_since "$pid" "$before")
+        key=$(least "$key" "$clock")
+        key_cpu=$(least "$key_cpu" "$cpu")
+    done
 
     entry_text "$window" "$pid" >"$work/entry"
     kept=no
-    [[ $(tr -d '7' <"$work/entry" | wc -c) == 0 && $(wc -c <"$work/entry") == $((characters + 1)) ]] &&
+    [[ $(tr -d '7' <"$work/entry" | wc -c) == 0 && $(wc -c <"$work/entry") == $((characters + 3)) ]] &&
         kept=yes
     # The copy made the program the clipboard's owner, holding the whole text; another owner
     # takes that back, so the memory after "CC" is the entry's alone.

@@ -24,9 +24,8 @@ constexpr int defaultTrimThreshold = 128 * 1024;
 // Every edit of a long entry lays the whole text out again in buffers of about 30 bytes a
 // character, and a repaint measures it in as much again. Left to malloc, each such buffer is a
 // fresh mapping from the system, which the kernel must fault in and zero page by page, and it is
-// given back as soon as it is freed: about half of a key's time on a pasted megabyte. While the
-// entry is long, the heap serves them and keeps what they free, so the next edit reuses pages that
-// are already there.
+// given back as soon as it is freed. While the entry is long, the heap serves them and keeps what
+// they free, so the next edit reuses pages that are already there.
 void keepLargeBuffers()
 {
 #if defined(__GLIBC__)
@@ -46,26 +45,37 @@ void giveFreedMemoryBack()
 
 } // namespace
 
-LongEntryWatch::LongEntryWatch(QLineEdit *entry) : QObject(entry)
+LongEntryWatch::LongEntryWatch(QLineEdit *entry) : QObject(entry), entry(entry)
 {
     connect(entry, &QLineEdit::textChanged, this,
             [this](const QString &text) { follow(text.size()); });
 }
 
+// The entry is being destroyed with its children, so only what belongs to the application is put
+// back.
 LongEntryWatch::~LongEntryWatch()
 {
-    follow(0);
+    if (savedFlashTime >= 0)
+        QGuiApplication::styleHints()->setCursorFlashTime(savedFlashTime);
 }
 
 void LongEntryWatch::follow(qsizetype length)
 {
+    const bool isLong = length > longestShortEntry;
+    const bool wasLong = savedFlashTime >= 0;
+    if (isLong == wasLong)
+        return;
     QStyleHints *hints = QGuiApplication::styleHints();
-    const bool isLong = length > longestBlinkingEntry;
-    if (isLong && savedFlashTime < 0) {
+    if (isLong) {
         savedFlashTime = hints->cursorFlashTime();
         hints->setCursorFlashTime(0);
+        shortFont = entry->font();
+        QFont unshaped = shortFont;
+        unshaped.setStyleStrategy(QFont::PreferNoShaping);
+        entry->setFont(unshaped);
         keepLargeBuffers();
-    } else if (!isLong && savedFlashTime >= 0) {
+    } else {
+        entry->setFont(shortFont);
         hints->setCursorFlashTime(savedFlashTime);
         savedFlashTime = -1;
         giveFreedMemoryBack();

@@ -1,37 +1,41 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QFont>
 #include <QObject>
 
 class QLineEdit;
 
 namespace addcalc::runtime {
 
-// Keeps a long entry from costing anything while nothing happens, and gives its memory back once
-// it is short again.
+// Keeps a pasted text of megabytes in the entry from using the CPU while nothing happens, keeps
+// each key on it as quick as QLineEdit can be made, and gives its memory back once it is short
+// again. QLineEdit lays out its whole text on every edit and measures and draws all of it on every
+// repaint; past a length no one reads character by character, the entry changes how it does that:
 //
-// QLineEdit measures and draws its whole text on every repaint, and a blinking cursor repaints it
-// twice a second: with a pasted text of megabytes that kept a core busy. Past a length where a
-// repaint costs milliseconds, the cursor stays lit instead of blinking. Qt keeps the flash time
-// for the whole application, with no setting for one widget; the entry is this program's only text
-// cursor, so holding it application-wide changes nothing else, and it is put back as soon as the
-// entry is short again or gone.
-//
-// While the entry is long, the large buffers in which Qt lays it out are kept for the next edit
-// rather than mapped afresh each time; once it is short again, the freed memory goes back to the
-// system, where the C library can do that.
+// - The cursor stays lit instead of blinking, since each blink repaints the entry. Qt keeps the
+//   flash time for the whole application, with no setting for one widget; the entry is this
+//   program's only text cursor, so holding it application-wide changes nothing else, and it is
+//   put back as soon as the entry is short again or gone.
+// - The entry's font skips OpenType shaping where a script does not need it, which is most of
+//   what a layout and a repaint cost on a text of digits. A short entry keeps the font as it was,
+//   so whatever a user reads in it is shaped as everywhere else.
+// - The large buffers of its layouts are kept for the next edit rather than mapped afresh each
+//   time; once the entry is short again, the memory they held goes back to the system, where the
+//   C library can do that.
 class LongEntryWatch : public QObject
 {
 public:
     explicit LongEntryWatch(QLineEdit *entry);
     ~LongEntryWatch() override;
 
-    // Longer than this, a repaint of the entry starts to cost milliseconds.
-    static constexpr qsizetype longestBlinkingEntry = 10'000;
+    static constexpr qsizetype longestShortEntry = 10'000;
 
 private:
     void follow(qsizetype length);
 
+    QLineEdit *entry;
+    QFont shortFont;
     int savedFlashTime = -1;
 };
 
