@@ -82,14 +82,14 @@ bench:
 bench-startup:
 	@bash scripts/install-deps.sh test
 	cmake --preset bench $(CMAKE_ARGS)
-	cmake --build --preset bench --target addition-calculator bare-window startup-probe
+	cmake --build --preset bench --target launcher bare-window-qt startup-probe
 	BUILD_DIR=build-bench bash bench/startup/run.sh
 	BUILD_DIR=build-bench bash bench/startup/instructions.sh
 
 bench-click:
 	@bash scripts/install-deps.sh test
 	cmake --preset bench $(CMAKE_ARGS)
-	cmake --build --preset bench --target bench_click addition-calculator window-places
+	cmake --build --preset bench --target bench_click launcher window-places
 	./build-bench/bench/bench_click
 	BUILD_DIR=build-bench bash bench/click/long_entry_program.sh
 
@@ -98,7 +98,7 @@ bench-click:
 bench-windows:
 	@bash scripts/install-deps.sh test
 	cmake --preset windows-x64 -DBUILD_BENCHMARKS=ON $(CMAKE_ARGS)
-	cmake --build --preset windows-x64 --target addition-calculator bare-window
+	cmake --build --preset windows-x64 --target addition-calculator-win32 bare-window-win32
 	cmake --preset bench $(CMAKE_ARGS)
 	cmake --build --preset bench --target startup-probe
 	bash bench/windows/run.sh

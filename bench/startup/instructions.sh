@@ -11,7 +11,7 @@ cd "$(dirname "$0")/../.."
 
 build=${BUILD_DIR:-build}
 probe=$build/bench/startup-probe
-for program in "$probe" "$build/bench/bare-window" "$build/addition-calculator-qt"; do
+for program in "$probe" "$build/bench/bare-window-qt" "$build/addition-calculator-qt"; do
     [[ -x $program ]] || { echo "missing $program: build with -DBUILD_BENCHMARKS=ON" >&2; exit 2; }
 done
 command -v valgrind >/dev/null || { echo "valgrind is missing: scripts/install-deps.sh installs it" >&2; exit 2; }
@@ -31,7 +31,7 @@ count() { # name program
     grep -h '^totals:' "$profiles/$1".*.1 | awk '{ print $2 }'
 }
 
-bare=$(count bare "$build/bench/bare-window")
+bare=$(count bare "$build/bench/bare-window-qt")
 calculator=$(count calculator "$build/addition-calculator-qt")
 awk -v a="$bare" -v b="$calculator" 'BEGIN {
     printf "Instructions from exec to the first paint (callgrind)\n"

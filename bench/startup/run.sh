@@ -15,7 +15,7 @@ build=${BUILD_DIR:-build}
 runs=${RUNS:-20}
 idle_ms=${IDLE_MS:-1500}
 probe=$build/bench/startup-probe
-bare=$build/bench/bare-window
+bare=$build/bench/bare-window-qt
 calculator=$build/addition-calculator
 direct=$build/addition-calculator-qt
 for program in "$probe" "$bare" "$calculator" "$direct"; do

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/../.."
 windows_build=${WINDOWS_BUILD_DIR:-build-windows-x64}
 probe=${PROBE:-build-bench/bench/startup-probe}
 runs=${RUNS:-20}
-bare=$windows_build/bench/bare-window.exe
+bare=$windows_build/bench/bare-window-win32.exe
 calculator=$windows_build/addition-calculator.exe
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
