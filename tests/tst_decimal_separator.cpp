@@ -1,19 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "calculator_project.h"
-#include "form_host_access.h"
-#include "message_box_answer.h"
+#include "verify_step.h"
 #include "widget_fixture.h"
 
 #include <QApplication>
 #include <QTest>
 
-#include <memory>
-
-using addcalc::runtime::FormHost;
-using addcalc::window::calculatorProject;
-
 // Qt reads the user's regional settings once, so the German ones are set before the application
-// starts, in main() below.
+// starts, in main() below, and this test replays the key cases with a comma.
 class TestDecimalSeparator : public QObject
 {
     Q_OBJECT
@@ -21,42 +14,32 @@ class TestDecimalSeparator : public QObject
 private slots:
     void init();
     void cleanup();
-    void germanSettingsReadAndWriteAComma();
+    void keyCases_data();
+    void keyCases();
 
 private:
-    std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
+    WidgetFixture fixture;
 };
 
 void TestDecimalSeparator::init()
 {
-    unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
+    VERIFY_STEP(fixture.start());
 }
 
 void TestDecimalSeparator::cleanup()
 {
-    QVERIFY2(unexpectedBoxes->words.isEmpty(), qPrintable(unexpectedBoxes->failure()));
+    VERIFY_STEP(fixture.end());
 }
 
-void TestDecimalSeparator::germanSettingsReadAndWriteAComma()
+void TestDecimalSeparator::keyCases_data()
 {
-    FormHost host(calculatorProject());
-    host.load();
-    FormHostAccess ui{host};
+    addKeyCaseRows([](const KeyCase &keyCase) { return keyCase.separator == ","; });
+}
 
-    ui.entry()->setText("0,1");
-    ui.click({"cmdAdd"});
-    ui.entry()->setText("0,2");
-    ui.click({"cmdAdd"});
-    QCOMPARE(ui.total()->text(), "Total: 0,3");
-
-    ui.entry()->setText("2,5");
-    ui.click({"cmd4"});
-    QCOMPARE(ui.entry()->text(), "29");
-
-    MessageBoxAnswer answer;
-    ui.entry()->setText("2.5");
-    ui.click({"cmd4"});
-    QCOMPARE(answer.text, "Type mismatch");
+void TestDecimalSeparator::keyCases()
+{
+    FETCH_KEY_CASE("window");
+    VERIFY_STEP(fixture.replay(keyCase));
 }
 
 int main(int argc, char **argv)

@@ -3,6 +3,7 @@
 // input through xdotool. The entry is read back the way a user would get at it, through the
 // clipboard, never through the program's internals.
 #include "design.h"
+#include "key_cases.h"
 #include "verify_step.h"
 
 #include <QDeadlineTimer>
@@ -124,7 +125,9 @@ private slots:
     void cleanupTestCase();
 
     void windowOpensAtItsDesignedSize();
-    void keysReachTheEntry();
+    void tabAndSpacePressTheNextKey();
+    void keyCases_data();
+    void keyCases();
     void offEndsWithStatusZero();
     void frameCloseEndsWithStatusZero();
     void terminationSignalFromTheStartEndsWithStatusZero_data();
@@ -135,8 +138,10 @@ private slots:
 private:
     QProcessEnvironment x11Environment() const;
     Outcome run(const QString &program, const QStringList &arguments) const;
-    QString startCalculator();
+    QString startCalculator(const QString &locale = "C.UTF-8");
     QString clickKeys(const QStringList &keys);
+    QStringList selectAllInEntry() const;
+    QString typeIntoEntry(const QString &text);
     QString entryText(const QString &expected);
     void verifyEndsWithStatusZero();
 
@@ -213,9 +218,12 @@ Outcome TestEndToEnd::run(const QString &program, const QStringList &arguments) 
     return {true, process.readAllStandardOutput(), {}};
 }
 
-QString TestEndToEnd::startCalculator()
+// In the locale given, whose decimal separator the program reads and writes.
+QString TestEndToEnd::startCalculator(const QString &locale)
 {
-    calculator.setProcessEnvironment(x11Environment());
+    QProcessEnvironment environment = x11Environment();
+    environment.insert("LC_ALL", locale);
+    calculator.setProcessEnvironment(environment);
     calculator.setChildProcessModifier(dieWithParent);
     calculator.start(calculatorPath, {});
     if (!calculator.waitForStarted(toolTimeoutMs))
@@ -257,22 +265,36 @@ QString TestEndToEnd::clickKeys(const QStringList &keys)
     return clicked.failure;
 }
 
+// The xdotool words that click into the entry and select all it holds; more keys may follow.
+QStringList TestEndToEnd::selectAllInEntry() const
+{
+    const QPoint centre = centreOf(ControlKind::TextBox);
+    return {"mousemove",
+            "--window",
+            calculatorWindow,
+            QString::number(centre.x()),
+            QString::number(centre.y()),
+            "click",
+            "1",
+            "key",
+            "ctrl+a"};
+}
+
+// Types the text over all the entry holds, as a user would; an empty text deletes it.
+QString TestEndToEnd::typeIntoEntry(const QString &text)
+{
+    // The text last: xdotool takes every word after "type" for text.
+    const QStringList typing
+        = text.isEmpty() ? QStringList{"Delete"} : QStringList{"type", "--", text};
+    return run("xdotool", selectAllInEntry() + typing).failure;
+}
+
 // Copies the entry to the clipboard and reads it back until it shows the text expected, so that
 // a copy the program has not handled yet is not mistaken for the answer. Returns the last text
 // read, for the caller to compare.
 QString TestEndToEnd::entryText(const QString &expected)
 {
-    const QPoint centre = centreOf(ControlKind::TextBox);
-    const QStringList copy{"mousemove",
-                           "--window",
-                           calculatorWindow,
-                           QString::number(centre.x()),
-                           QString::number(centre.y()),
-                           "click",
-                           "1",
-                           "key",
-                           "ctrl+a",
-                           "ctrl+c"};
+    const QStringList copy = selectAllInEntry() << "ctrl+c";
     const QStringList paste{"-o", "-selection", "clipboard"};
     QString text = "(nothing could be read from the clipboard)";
     const QDeadlineTimer deadline(toolTimeoutMs);
@@ -314,29 +336,32 @@ void TestEndToEnd::windowOpensAtItsDesignedSize()
     QVERIFY2(lines.contains("HEIGHT=" + QString::number(height)), geometry.output.constData());
 }
 
-void TestEndToEnd::keysReachTheEntry()
+void TestEndToEnd::tabAndSpacePressTheNextKey()
 {
     VERIFY_STEP(startCalculator());
 
-    // The keyboard first, while "0" still holds the focus: Tab moves it to "1", Space presses it.
+    // While "0" holds the focus, as it does at start: Tab moves it to "1", Space presses it.
     const Outcome keyed
         = run("xdotool", {"windowfocus", "--sync", calculatorWindow, "key", "Tab", "space"});
     QVERIFY2(keyed.succeeded, qPrintable(keyed.failure));
     QCOMPARE(entryText("1"), QString("1"));
+}
 
-    // Each step's entry differs from the one before, so a stale clipboard cannot pass for it.
-    const struct
-    {
-        QStringList keys;
-        QString entry;
-    } steps[] = {
-        {{"2", "7"}, "127"}, {{"+"}, "0"}, {{"4", "5", "6", "9", "8"}, "45698"},
-        {{"CC"}, "0"},       {{"3"}, "3"}, {{"CE"}, "0"},
-    };
-    for (const auto &step : steps) {
-        VERIFY_STEP(clickKeys(step.keys));
-        QCOMPARE(entryText(step.entry), step.entry);
-    }
+void TestEndToEnd::keyCases_data()
+{
+    addKeyCaseRows();
+}
+
+// Each case on the program as it starts, in a locale with the case's separator. A fresh program
+// holds nothing on the clipboard, so a text read back is this case's.
+void TestEndToEnd::keyCases()
+{
+    FETCH_KEY_CASE("end_to_end");
+
+    VERIFY_STEP(startCalculator(keyCase.separator == "," ? "de_DE.UTF-8" : "C.UTF-8"));
+    for (const KeyStep &step : keyCase.steps)
+        VERIFY_STEP(step.typed ? typeIntoEntry(step.text) : clickKeys({step.text}));
+    QCOMPARE(entryText(keyCase.entry), keyCase.entry);
 }
 
 void TestEndToEnd::offEndsWithStatusZero()

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "calculator_project.h"
-#include "form_host_access.h"
-#include "message_box_answer.h"
+#include "verify_step.h"
 #include "widget_fixture.h"
 
 #include <QAccessible>
@@ -12,7 +10,6 @@
 #include <memory>
 #include <stdexcept>
 
-using addcalc::runtime::FormHost;
 using addcalc::runtime::FormObject;
 using addcalc::runtime::FormsRuntime;
 using addcalc::runtime::Project;
@@ -59,17 +56,17 @@ private slots:
     void closingFromTheFrameEndsTheProgram();
 
 private:
-    std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
+    WidgetFixture fixture;
 };
 
 void TestErrorReport::init()
 {
-    unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
+    VERIFY_STEP(fixture.start());
 }
 
 void TestErrorReport::cleanup()
 {
-    QVERIFY2(unexpectedBoxes->words.isEmpty(), qPrintable(unexpectedBoxes->failure()));
+    VERIFY_STEP(fixture.end());
 }
 
 void TestErrorReport::failingKeyIsReportedAndChangesNothing_data()
@@ -97,9 +94,7 @@ void TestErrorReport::failingKeyIsReportedAndChangesNothing()
     QFETCH(QString, words);
     QFETCH(QString, explanation);
 
-    FormHost host(calculatorProject());
-    host.load();
-    FormHostAccess ui{host};
+    const FormHostAccess ui = fixture.ui();
     // A large total first, so that adding a large entry overflows.
     ui.entry()->setText("1.7e308");
     ui.click({"cmdAdd"});
@@ -117,7 +112,7 @@ void TestErrorReport::failingKeyIsReportedAndChangesNothing()
     QCOMPARE(ui.entry()->text(), typed);
     QCOMPARE(ui.total()->text(), totalBefore);
     QVERIFY(ui.window().isVisible());
-    QVERIFY(!host.failed());
+    QVERIFY(!fixture.host().failed());
 
     // And the calculator goes on from there.
     ui.click({"cmdCC", "cmd2", "cmdCE", "cmd4", "cmdAdd"});
@@ -140,9 +135,7 @@ void TestErrorReport::keysDoNothingWhileTheReportIsOpen()
 {
     QFETCH(QString, how);
 
-    FormHost host(calculatorProject());
-    host.load();
-    FormHostAccess ui{host};
+    const FormHostAccess ui = fixture.ui();
     ui.entry()->setText("12");
     ui.click({"cmdAdd"});
     ui.entry()->setText("abc");
@@ -176,7 +169,7 @@ void TestErrorReport::keysDoNothingWhileTheReportIsOpen()
     QCoreApplication::processEvents();
     QCOMPARE(ui.entry()->text(), "abc");
     QCOMPARE(ui.total()->text(), "Total: 12");
-    QVERIFY(!host.failed());
+    QVERIFY(!fixture.host().failed());
 }
 
 void TestErrorReport::unknownErrorIsReportedAndEndsTheProgram()
@@ -188,9 +181,8 @@ void TestErrorReport::unknownErrorIsReportedAndEndsTheProgram()
         .startupForm = calculatorProject().startupForm,
         .createForm = [](FormsRuntime &forms) { return std::make_unique<BrokenForm>(forms); },
     };
-    FormHost host(broken);
-    host.load();
-    FormHostAccess ui{host};
+    VERIFY_STEP(fixture.load(broken));
+    const FormHostAccess ui = fixture.ui();
     MessageBoxAnswer answer;
 
     QEventLoop loop;
@@ -201,17 +193,14 @@ void TestErrorReport::unknownErrorIsReportedAndEndsTheProgram()
     QCOMPARE(answer.seen, 1);
     QCOMPARE(answer.title, "Addition Calculator");
     QCOMPARE(answer.text, "Internal error in key 1");
-    QVERIFY(host.failed());
+    QVERIFY(fixture.host().failed());
     QCOMPARE(status, EXIT_FAILURE);
 }
 
 // As "Off" does (tst_keys, tst_end_to_end): the event loop ends with status 0.
 void TestErrorReport::closingFromTheFrameEndsTheProgram()
 {
-    FormHost host(calculatorProject());
-    host.load();
-    FormHostAccess ui{host};
-    QVERIFY(QTest::qWaitForWindowExposed(&ui.window()));
+    const FormHostAccess ui = fixture.ui();
 
     QTimer::singleShot(0, [&] { ui.window().close(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(-1); });

@@ -2,6 +2,7 @@
 #include "errors.h"
 #include "events.h"
 #include "headless_runtime.h"
+#include "key_cases.h"
 
 #include <QTest>
 
@@ -17,35 +18,12 @@ using addcalc::window::keyProcedure;
 
 namespace {
 
-// What the user does: press the key with a caption, or type a text into the entry.
-struct Step
-{
-    Step() = default;
-    Step(const char *caption) : text(caption) { }
-
-    QString text;
-    bool typed = false;
-};
-
-Step typed(const char *text)
-{
-    Step step(text);
-    step.typed = true;
-    return step;
-}
-
-using Steps = QList<Step>;
-
 // The error a key raises, by its reason or fault.
 using ErrorKind = std::variant<ConversionError::Reason, ArithmeticError::Fault>;
 
-const ErrorKind typeMismatch = ConversionError::Reason::TypeMismatch;
-const ErrorKind entryOutOfRange = ConversionError::Reason::Overflow;
-const ErrorKind overflow = ArithmeticError::Fault::Overflow;
-
-void play(frmCalculator &form, HeadlessRuntime &window, const Steps &steps)
+void play(frmCalculator &form, HeadlessRuntime &window, const QList<KeyStep> &steps)
 {
-    for (const Step &step : steps) {
+    for (const KeyStep &step : steps) {
         if (step.typed) {
             window.entry = step.text.toStdString();
             continue;
@@ -59,8 +37,6 @@ void play(frmCalculator &form, HeadlessRuntime &window, const Steps &steps)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Step)
-Q_DECLARE_METATYPE(Steps)
 Q_DECLARE_METATYPE(ErrorKind)
 
 class TestKeys : public QObject
@@ -69,10 +45,10 @@ class TestKeys : public QObject
 
 private slots:
     void loadShowsZeroAndTotal();
-    void sequences_data();
-    void sequences();
-    void failingKeyWritesNothing_data();
-    void failingKeyWritesNothing();
+    void keyCases_data();
+    void keyCases();
+    void failingKeyRaisesItsKind_data();
+    void failingKeyRaisesItsKind();
     void offUnloadsTheWindow();
 };
 
@@ -88,117 +64,71 @@ void TestKeys::loadShowsZeroAndTotal()
     QCOMPARE(form.dblTotal, 0.0);
 }
 
-void TestKeys::sequences_data()
+void TestKeys::keyCases_data()
 {
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<Steps>("steps");
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("caption");
-
-    // clang-format off
-    QTest::newRow("digits build a number")                     << "." << Steps{"1", "2", "3"}                               << "123"                  << "Total: 0";
-    QTest::newRow("plus adds and resets the entry")            << "." << Steps{"1", "2", "3", "+"}                          << "0"                    << "Total: 123";
-    QTest::newRow("a second addition")                         << "." << Steps{"1", "2", "3", "+", "4", "5", "+"}           << "0"                    << "Total: 168";
-    QTest::newRow("0 on 0 writes nothing")                     << "." << Steps{"0", "0"}                                    << "0"                    << "Total: 0";
-    QTest::newRow("0 on 5")                                    << "." << Steps{"5", "0"}                                    << "50"                   << "Total: 0";
-    QTest::newRow("0 leaves typed 0.0")                        << "." << Steps{typed("0.0"), "0"}                           << "0.0"                  << "Total: 0";
-    QTest::newRow("0 leaves typed 00")                         << "." << Steps{typed("00"), "0"}                            << "00"                   << "Total: 0";
-    QTest::newRow("0 leaves typed -0")                         << "." << Steps{typed("-0"), "0"}                            << "-0"                   << "Total: 0";
-    QTest::newRow("1 on typed 0.0")                            << "." << Steps{typed("0.0"), "1"}                           << "1"                    << "Total: 0";
-    QTest::newRow("typed 2.5 then 4")                          << "." << Steps{typed("2.5"), "4"}                           << "29"                   << "Total: 0";
-    QTest::newRow("typed -3 then 4")                           << "." << Steps{typed("-3"), "4"}                            << "-26"                  << "Total: 0";
-    QTest::newRow("typed 007 then 1")                          << "." << Steps{typed("007"), "1"}                           << "71"                   << "Total: 0";
-    QTest::newRow("typed 1e3 then 5")                          << "." << Steps{typed("1e3"), "5"}                           << "10005"                << "Total: 0";
-    QTest::newRow("typed with blanks, added")                  << "." << Steps{typed(" 42 "), "+"}                          << "0"                    << "Total: 42";
-    QTest::newRow("typed 1.5 added")                           << "." << Steps{typed("1.5"), "+"}                           << "0"                    << "Total: 1.5";
-    QTest::newRow("0.1 and 0.2 make 0.3")                      << "." << Steps{typed("0.1"), "+", typed("0.2"), "+"}        << "0"                    << "Total: 0.3";
-    QTest::newRow("negative total")                            << "." << Steps{typed("-7.25"), "+"}                         << "0"                    << "Total: -7.25";
-    QTest::newRow("fifteen nines then 9")                      << "." << Steps{typed("999999999999999"), "9"}               << "1E+16"                << "Total: 0";
-    QTest::newRow("sixteenth digit rounds")                    << "." << Steps{typed("123456789012345"), "6"}               << "1.23456789012346E+15" << "Total: 0";
-    QTest::newRow("seventeenth digit reads the rounded entry") << "." << Steps{typed("123456789012345"), "6", "7"}          << "1.23456789012346E+16" << "Total: 0";
-    QTest::newRow("CC clears the entry alone")                 << "." << Steps{"5", "+", "7", "CC"}                         << "0"                    << "Total: 5";
-    QTest::newRow("CE clears entry and total")                 << "." << Steps{"5", "+", "7", "CE"}                         << "0"                    << "Total: 0";
-    QTest::newRow("CE then adding starts afresh")              << "." << Steps{"5", "+", "CE", "2", "+"}                    << "0"                    << "Total: 2";
-    QTest::newRow("CC on letters")                             << "." << Steps{typed("abc"), "CC"}                          << "0"                    << "Total: 0";
-    QTest::newRow("CE on an empty entry")                      << "." << Steps{typed(""), "CE"}                             << "0"                    << "Total: 0";
-    QTest::newRow("comma: 0,1 and 0,2 make 0,3")               << "," << Steps{typed("0,1"), "+", typed("0,2"), "+"}        << "0"                    << "Total: 0,3";
-    QTest::newRow("comma: typed 2,5 then 4")                   << "," << Steps{typed("2,5"), "4"}                           << "29"                   << "Total: 0";
-    // clang-format on
+    addKeyCaseRows();
 }
 
-void TestKeys::sequences()
+// A key that fails leaves the running total as it was too, which no window shows.
+void TestKeys::keyCases()
 {
-    QFETCH(QString, separator);
-    QFETCH(Steps, steps);
-    QFETCH(QString, entry);
-    QFETCH(QString, caption);
+    FETCH_KEY_CASE("keys");
 
     HeadlessRuntime window;
-    window.separator = separator.toStdString();
+    window.separator = keyCase.separator.toStdString();
     frmCalculator form(window);
     form.Form_Load();
-    play(form, window, steps);
-    QCOMPARE(QString::fromStdString(window.entry), entry);
-    QCOMPARE(QString::fromStdString(window.caption), caption);
-}
-
-void TestKeys::failingKeyWritesNothing_data()
-{
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<Steps>("before");
-    QTest::addColumn<Step>("key");
-    QTest::addColumn<ErrorKind>("kind");
-    QTest::addColumn<QString>("words");
-
-    // clang-format off
-    QTest::newRow("empty entry, digit")                   << "." << Steps{typed("")}                                << Step("1") << typeMismatch    << "Type mismatch";
-    QTest::newRow("empty entry, plus")                    << "." << Steps{"7", "+", typed("")}                      << Step("+") << typeMismatch    << "Type mismatch";
-    QTest::newRow("letters, 0")                           << "." << Steps{typed("abc")}                             << Step("0") << typeMismatch    << "Type mismatch";
-    QTest::newRow("trailing letters, plus")               << "." << Steps{typed("12abc")}                           << Step("+") << typeMismatch    << "Type mismatch";
-    QTest::newRow("full stop under a comma separator")    << "," << Steps{typed("2.5")}                             << Step("4") << typeMismatch    << "Type mismatch";
-    QTest::newRow("out of range, digit")                  << "." << Steps{typed("1e400")}                           << Step("5") << entryOutOfRange << "Overflow";
-    QTest::newRow("out of range, plus")                   << "." << Steps{typed("-1e400")}                          << Step("+") << entryOutOfRange << "Overflow";
-    QTest::newRow("digit past the largest double")        << "." << Steps{typed("1.7e308")}                         << Step("9") << overflow        << "Overflow";
-    QTest::newRow("0 past the largest double")            << "." << Steps{typed("-1e308")}                          << Step("0") << overflow        << "Overflow";
-    QTest::newRow("sum past the largest double")          << "." << Steps{typed("1.7e308"), "+", typed("1.7e308")}  << Step("+") << overflow        << "Overflow";
-    QTest::newRow("negative sum past the largest double") << "." << Steps{typed("-1.7e308"), "+", typed("-1e308")} << Step("+") << overflow        << "Overflow";
-    // clang-format on
-}
-
-void TestKeys::failingKeyWritesNothing()
-{
-    QFETCH(QString, separator);
-    QFETCH(Steps, before);
-    QFETCH(Step, key);
-    QFETCH(ErrorKind, kind);
-    QFETCH(QString, words);
-
-    HeadlessRuntime window;
-    window.separator = separator.toStdString();
-    frmCalculator form(window);
-    form.Form_Load();
+    QList<KeyStep> before = keyCase.steps;
+    const KeyStep last = before.takeLast();
     play(form, window, before);
-    const std::string entry = window.entry;
-    const std::string caption = window.caption;
     const double total = form.dblTotal;
 
-    std::optional<ErrorKind> raised;
-    QString raisedWords;
+    QString error;
     try {
-        play(form, window, {key});
+        play(form, window, {last});
+    } catch (const addcalc::runtime::RuntimeError &raised) {
+        error = raised.what();
+    }
+    QCOMPARE(error, keyCase.error);
+    QCOMPARE(QString::fromStdString(window.entry), keyCase.entry);
+    QCOMPARE(QString::fromStdString(window.caption), keyCase.total);
+    if (!error.isEmpty())
+        QCOMPARE(form.dblTotal, total);
+}
+
+// Whether a text is out of range or a sum is, the user reads "Overflow"; the errors differ.
+void TestKeys::failingKeyRaisesItsKind_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<ErrorKind>("kind");
+
+    // clang-format off
+    QTest::newRow("letters")                       << "abc"     << "0" << ErrorKind(ConversionError::Reason::TypeMismatch);
+    QTest::newRow("a text out of range")           << "1e400"   << "5" << ErrorKind(ConversionError::Reason::Overflow);
+    QTest::newRow("a digit past the largest double") << "1.7e308" << "9" << ErrorKind(ArithmeticError::Fault::Overflow);
+    // clang-format on
+}
+
+void TestKeys::failingKeyRaisesItsKind()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, key);
+    QFETCH(ErrorKind, kind);
+
+    HeadlessRuntime window;
+    frmCalculator form(window);
+    form.Form_Load();
+    std::optional<ErrorKind> raised;
+    try {
+        play(form, window, QList<KeyStep>{{typed, true}, {key, false}});
     } catch (const ConversionError &error) {
         raised = error.reason;
-        raisedWords = error.what();
     } catch (const ArithmeticError &error) {
         raised = error.fault;
-        raisedWords = error.what();
     }
     QVERIFY2(raised, "the key did not fail");
     QVERIFY2(*raised == kind, "the key failed with another error");
-    QCOMPARE(raisedWords, words);
-    QCOMPARE(window.entry, entry);
-    QCOMPARE(window.caption, caption);
-    QCOMPARE(form.dblTotal, total);
 }
 
 void TestKeys::offUnloadsTheWindow()
@@ -207,7 +137,7 @@ void TestKeys::offUnloadsTheWindow()
     frmCalculator form(window);
     form.Form_Load();
     window.entry = "not a number";
-    play(form, window, {"Off"});
+    play(form, window, {KeyStep{"Off"}});
     QVERIFY(window.unloaded);
 }
 

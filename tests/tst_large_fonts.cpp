@@ -2,26 +2,22 @@
 // The window with Qt's high-DPI scaling off and a font DPI above 96, as ctest runs it
 // (QT_ENABLE_HIGHDPI_SCALING=0 with QT_FONT_DPI=120 and 192): fonts grow with the DPI, and every
 // text must still show whole, at the size its font asks for.
-#include "calculator_project.h"
 #include "design.h"
-#include "form_host_access.h"
 #include "qt_runtime.h"
 #include "qt_text.h"
+#include "verify_step.h"
 #include "widget_fixture.h"
 
 #include <QTest>
 
 #include <array>
-#include <memory>
 
 using addcalc::runtime::ControlDesign;
 using addcalc::runtime::ControlKind;
 using addcalc::runtime::FormDesign;
-using addcalc::runtime::FormHost;
 using addcalc::runtime::QtRuntime;
 using addcalc::runtime::qtText;
 using addcalc::window::calculatorDesign;
-using addcalc::window::calculatorProject;
 
 namespace {
 
@@ -64,23 +60,18 @@ private slots:
     void windowWidensWhereEvenItIsTooNarrow();
 
 private:
-    std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
-    std::unique_ptr<FormHost> host;
-    FormHostAccess ui() { return {*host}; }
+    WidgetFixture fixture;
+    FormHostAccess ui() { return fixture.ui(); }
 };
 
 void TestLargeFonts::init()
 {
-    unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
-    host = std::make_unique<FormHost>(calculatorProject());
-    host->load();
-    QVERIFY(QTest::qWaitForWindowExposed(&ui().window()));
+    VERIFY_STEP(fixture.start());
 }
 
 void TestLargeFonts::cleanup()
 {
-    host.reset();
-    QVERIFY2(unexpectedBoxes->words.isEmpty(), qPrintable(unexpectedBoxes->failure()));
+    VERIFY_STEP(fixture.end());
 }
 
 void TestLargeFonts::placesGrowWithTheFonts()

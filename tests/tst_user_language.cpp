@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "calculator_project.h"
 #include "design.h"
-#include "form_host_access.h"
-#include "message_box_answer.h"
 #include "user_language.h"
+#include "verify_step.h"
 #include "widget_fixture.h"
 
 #include <QAction>
@@ -16,10 +14,8 @@
 #include <memory>
 
 using addcalc::runtime::ControlDesign;
-using addcalc::runtime::FormHost;
 using addcalc::runtime::UserLanguage;
 using addcalc::window::calculatorDesign;
-using addcalc::window::calculatorProject;
 
 namespace {
 
@@ -90,8 +86,7 @@ private slots:
 
 private:
     LanguageWords words;
-    std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
-    std::unique_ptr<FormHost> host;
+    WidgetFixture fixture;
 };
 
 void TestUserLanguage::init()
@@ -100,15 +95,12 @@ void TestUserLanguage::init()
     const QString language = expected.contains(locale) ? locale : locale.section('_', 0, 0);
     QVERIFY2(expected.contains(language), qPrintable("no words to expect for " + locale));
     words = expected.value(language);
-    unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
-    host = std::make_unique<FormHost>(calculatorProject());
-    host->load();
+    VERIFY_STEP(fixture.start());
 }
 
 void TestUserLanguage::cleanup()
 {
-    host.reset();
-    QVERIFY2(unexpectedBoxes->words.isEmpty(), qPrintable(unexpectedBoxes->failure()));
+    VERIFY_STEP(fixture.end());
 }
 
 void TestUserLanguage::errorMessageSpeaksTheLanguage_data()
@@ -125,7 +117,7 @@ void TestUserLanguage::errorMessageSpeaksTheLanguage()
     QFETCH(QString, typed);
     QFETCH(bool, overflow);
 
-    FormHostAccess ui{*host};
+    const FormHostAccess ui = fixture.ui();
     ui.entry()->setText(typed);
     MessageBoxAnswer answer;
     QRect box;
@@ -147,7 +139,7 @@ void TestUserLanguage::errorMessageSpeaksTheLanguage()
 
 void TestUserLanguage::entryMenuSpeaksTheLanguage()
 {
-    FormHostAccess ui{*host};
+    const FormHostAccess ui = fixture.ui();
     const std::unique_ptr<QMenu> menu(ui.entry()->createStandardContextMenu());
     QStringList captions;
     for (const QAction *action : menu->actions())
@@ -158,7 +150,7 @@ void TestUserLanguage::entryMenuSpeaksTheLanguage()
 
 void TestUserLanguage::designedWordsStayAsTheyAre()
 {
-    FormHostAccess ui{*host};
+    const FormHostAccess ui = fixture.ui();
     QCOMPARE(ui.window().windowTitle(), "Addition Calculator");
     QCOMPARE(ui.total()->text(), "Total: 0");
     for (const char *caption : {"Off", "CC", "CE", "+", "7"}) {
@@ -172,7 +164,7 @@ void TestUserLanguage::designedWordsStayAsTheyAre()
 // fixed places, and keeps them, with the entry and the total at the right where it aligns them.
 void TestUserLanguage::windowKeepsItsDesign()
 {
-    FormHostAccess ui{*host};
+    const FormHostAccess ui = fixture.ui();
     QCOMPARE(ui.window().layoutDirection(), QLocale::system().textDirection());
     for (const ControlDesign &control : calculatorDesign().controls) {
         const auto *widget = ui.window().findChild<QWidget *>(QString::fromUtf8(control.name));

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "calculator_project.h"
 #include "design.h"
-#include "form_host_access.h"
 #include "qt_text.h"
+#include "verify_step.h"
 #include "widget_fixture.h"
 
 #include <QAccessible>
@@ -14,18 +13,15 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 using addcalc::runtime::ControlDesign;
 using addcalc::runtime::ControlKind;
 using addcalc::runtime::FontDesign;
 using addcalc::runtime::FormDesign;
-using addcalc::runtime::FormHost;
 using addcalc::runtime::qtText;
 using addcalc::runtime::twipsToPixels;
 using addcalc::window::calculatorDesign;
-using addcalc::window::calculatorProject;
 
 namespace {
 
@@ -64,9 +60,8 @@ private slots:
     void labelIsRightAlignedAndTakesNoFocus();
     void keysAreNeitherDefaultNorAccessKeys();
     void focusStartsOnZeroAndTabWalksTheDesignOrder();
-    void clicksRunTheProcedures_data();
-    void clicksRunTheProcedures();
-    void typedEntryCountsAsKeyed();
+    void keyCases_data();
+    void keyCases();
     void pastedEntryCountsAsKeyed();
     void droppedTextCountsAsKeyed();
     void spaceOnAFocusedKeyClicksIt();
@@ -76,23 +71,18 @@ private slots:
     void longEntryRestsWhileNothingHappens();
 
 private:
-    std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
-    std::unique_ptr<FormHost> host;
-    FormHostAccess ui() { return {*host}; }
+    WidgetFixture fixture;
+    FormHostAccess ui() { return fixture.ui(); }
 };
 
 void TestWindow::init()
 {
-    unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
-    host = std::make_unique<FormHost>(calculatorProject());
-    host->load();
-    QVERIFY(QTest::qWaitForWindowExposed(&ui().window()));
+    VERIFY_STEP(fixture.start());
 }
 
 void TestWindow::cleanup()
 {
-    host.reset();
-    QVERIFY2(unexpectedBoxes->words.isEmpty(), qPrintable(unexpectedBoxes->failure()));
+    VERIFY_STEP(fixture.end());
 }
 
 void TestWindow::windowHasItsCaptionAndClientSize()
@@ -235,38 +225,17 @@ void TestWindow::focusStartsOnZeroAndTabWalksTheDesignOrder()
     QCOMPARE(walked, expected);
 }
 
-void TestWindow::clicksRunTheProcedures_data()
+// The separator is the user's, read once as the program starts: tst_decimal_separator replays the
+// cases with a comma.
+void TestWindow::keyCases_data()
 {
-    QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("total");
-
-    // clang-format off
-    QTest::newRow("12 then 7")          << QStringList{"cmd1", "cmd2", "cmd7"}                                                         << "127"        << "Total: 0";
-    QTest::newRow("127 added")          << QStringList{"cmd1", "cmd2", "cmd7", "cmdAdd"}                                               << "0"          << "Total: 127";
-    QTest::newRow("123 + 45 +")         << QStringList{"cmd1", "cmd2", "cmd3", "cmdAdd", "cmd4", "cmd5", "cmdAdd"}                     << "0"          << "Total: 168";
-    QTest::newRow("every digit")        << QStringList{"cmd9", "cmd8", "cmd7", "cmd6", "cmd5", "cmd4", "cmd3", "cmd2", "cmd1", "cmd0"} << "9876543210" << "Total: 0";
-    QTest::newRow("CC keeps the total") << QStringList{"cmd5", "cmdAdd", "cmd7", "cmdCC"}                                              << "0"          << "Total: 5";
-    QTest::newRow("CE clears both")     << QStringList{"cmd5", "cmdAdd", "cmd7", "cmdCE"}                                              << "0"          << "Total: 0";
-    // clang-format on
+    addKeyCaseRows([](const KeyCase &keyCase) { return keyCase.separator == "."; });
 }
 
-void TestWindow::clicksRunTheProcedures()
+void TestWindow::keyCases()
 {
-    QFETCH(QStringList, keys);
-    QFETCH(QString, entry);
-    QFETCH(QString, total);
-    ui().click(keys);
-    QCOMPARE(ui().entry()->text(), entry);
-    QCOMPARE(ui().total()->text(), total);
-}
-
-void TestWindow::typedEntryCountsAsKeyed()
-{
-    ui().entry()->setText({});
-    QTest::keyClicks(ui().entry(), "2.5");
-    ui().click({"cmd4"});
-    QCOMPARE(ui().entry()->text(), "29");
+    FETCH_KEY_CASE("window");
+    VERIFY_STEP(fixture.replay(keyCase));
 }
 
 void TestWindow::pastedEntryCountsAsKeyed()
@@ -420,7 +389,7 @@ void TestWindow::longEntryRestsWhileNothingHappens()
     // Shaped again as it was, so that a word typed into it reads as it would anywhere else.
     QCOMPARE(entry->font(), shortFont);
     QCOMPARE(paintsWhileIdle(QString(100'000, u'7')), 0);
-    host.reset();
+    fixture.destroyWindow();
     QVERIFY(QGuiApplication::styleHints()->cursorFlashTime() > 0);
 }
 

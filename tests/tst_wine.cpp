@@ -3,10 +3,12 @@
 // used as a person would: real clicks on its keys and typing into its entry. What it shows is read
 // back from its windows by a helper program that runs in the same Wine
 // (tests/wine/wine_driver.cpp).
+#include "key_cases.h"
 #include "verify_step.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QTest>
 
@@ -38,6 +40,12 @@ void stop(QProcess &process)
     process.waitForFinished(exitTimeoutMs);
 }
 
+// What a message says below the error's name.
+const QHash<QString, QString> explanations{
+    {"Type mismatch", "The entry is not a number, so the total is unchanged."},
+    {"Overflow", "The number is too large, so the total is unchanged."},
+};
+
 // "1 2 3 +" clicks the four keys in turn.
 QStringList clicks(const QString &captions)
 {
@@ -58,10 +66,8 @@ private slots:
     void cleanup();
     void cleanupTestCase();
 
-    void keySequences_data();
-    void keySequences();
-    void errorsShowAMessageAndKeepTheState_data();
-    void errorsShowAMessageAndKeepTheState();
+    void keyCases_data();
+    void keyCases();
     void tabOrderWalksTheKeys();
     void endsWithStatusZero_data();
     void endsWithStatusZero();
@@ -223,75 +229,36 @@ QString TestWine::setDecimalSeparator(const QString &separator)
                     separator, "/f"});
 }
 
-void TestWine::keySequences_data()
+void TestWine::keyCases_data()
 {
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("total");
-
-    // clang-format off
-    QTest::newRow("digits then +")                        << "." << clicks("1 2 3 +")                                         << "0"     << "Total: 123";
-    QTest::newRow("a second number")                      << "." << clicks("1 2 3 + 4 5 +")                                   << "0"     << "Total: 168";
-    QTest::newRow("digits shift in")                      << "." << clicks("4 5 6 9 8")                                       << "45698" << "Total: 0";
-    QTest::newRow("0 on 0")                               << "." << clicks("0 0")                                             << "0"     << "Total: 0";
-    QTest::newRow("0 on a typed zero writes nothing")     << "." << QStringList{"type 0.0", "click 0"}                        << "0.0"   << "Total: 0";
-    QTest::newRow("CC keeps the total")                   << "." << clicks("5 + 7 CC")                                        << "0"     << "Total: 5";
-    QTest::newRow("CE clears it")                         << "." << clicks("5 + 7 CE")                                        << "0"     << "Total: 0";
-    QTest::newRow("a typed fraction then a digit")        << "." << QStringList{"type 2.5", "click 4"}                        << "29"    << "Total: 0";
-    QTest::newRow("typed numbers added")                  << "." << QStringList{"type 0.1", "click +", "type 0.2", "click +"} << "0"     << "Total: 0.3";
-    // The separator of the user's regional settings, in both directions.
-    QTest::newRow("comma: a typed fraction then a digit") << "," << QStringList{"type 2,5", "click 4"}                        << "29"    << "Total: 0";
-    QTest::newRow("comma: typed numbers added")           << "," << QStringList{"type 0,1", "click +", "type 0,2", "click +"} << "0"     << "Total: 0,3";
-    // clang-format on
+    addKeyCaseRows();
 }
 
-void TestWine::keySequences()
+// Each case on the program as it starts, with the separator in the user's settings.
+void TestWine::keyCases()
 {
-    QFETCH(QString, separator);
-    QFETCH(QStringList, steps);
-    QFETCH(QString, entry);
-    QFETCH(QString, total);
+    FETCH_KEY_CASE("wine");
 
-    if (separator != ".")
-        VERIFY_STEP(setDecimalSeparator(separator));
+    if (keyCase.separator != ".")
+        VERIFY_STEP(setDecimalSeparator(keyCase.separator));
     VERIFY_STEP(startCalculator(windowsProgram));
     VERIFY_STEP(expect("entry", "0"));
     VERIFY_STEP(expect("total", "Total: 0"));
-    VERIFY_STEP(askAll(steps));
-    VERIFY_STEP(expect("entry", entry));
-    VERIFY_STEP(expect("total", total));
-}
-
-void TestWine::errorsShowAMessageAndKeepTheState_data()
-{
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("total");
-
-    // clang-format off
-    QTest::newRow("letters in the entry")            << (clicks("5 +") << "type 12abc" << "click +")                  << "Type mismatch\\n\\nThe entry is not a number, so the total is unchanged." << "12abc"                  << "Total: 5";
-    QTest::newRow("a digit past the largest number") << (clicks("5 +") << "type 1.7976931348623157E308" << "click 9") << "Overflow\\n\\nThe number is too large, so the total is unchanged."        << "1.7976931348623157E308" << "Total: 5";
-    // clang-format on
-}
-
-void TestWine::errorsShowAMessageAndKeepTheState()
-{
-    QFETCH(QStringList, steps);
-    QFETCH(QString, message);
-    QFETCH(QString, entry);
-    QFETCH(QString, total);
-
-    VERIFY_STEP(startCalculator(windowsProgram));
-    VERIFY_STEP(askAll(steps));
-    VERIFY_STEP(expect("message", "Addition Calculator|" + message));
-    VERIFY_STEP(ask("dismiss"));
-    VERIFY_STEP(expect("entry", entry));
-    VERIFY_STEP(expect("total", total));
-    // And the program goes on.
-    VERIFY_STEP(askAll(clicks("CE 4 +")));
-    VERIFY_STEP(expect("total", "Total: 4"));
+    for (const KeyStep &step : keyCase.steps)
+        VERIFY_STEP(ask((step.typed ? "type " : "click ") + step.text));
+    if (!keyCase.error.isEmpty()) {
+        VERIFY_STEP(expect("message",
+                           "Addition Calculator|" + keyCase.error + "\\n\\n"
+                               + explanations.value(keyCase.error)));
+        VERIFY_STEP(ask("dismiss"));
+    }
+    VERIFY_STEP(expect("entry", keyCase.entry));
+    VERIFY_STEP(expect("total", keyCase.total));
+    if (!keyCase.error.isEmpty()) {
+        // And the program goes on.
+        VERIFY_STEP(askAll(clicks("CE 4 +")));
+        VERIFY_STEP(expect("total", "Total: 4"));
+    }
 }
 
 void TestWine::tabOrderWalksTheKeys()

@@ -6,7 +6,7 @@
 //   window                wait for the top-level window titled "Addition Calculator"
 //   entry | total         the text of the entry, of the visible label
 //   click CAPTION         click the button with that caption
-//   type TEXT             click into the entry, select all and type TEXT over it
+//   type [TEXT]           click into the entry, select all, delete it and type TEXT
 //   key tab|shift+tab|space
 //   focus                 the control that holds the focus, as class:text
 //   message               the message box the window owns, as title|text
@@ -278,6 +278,9 @@ std::string Driver::typeText(const std::wstring &text)
     sendKey(VK_HOME, false);
     sendKey(VK_HOME, true);
     sendKey(VK_SHIFT, true);
+    // Typing nothing over a selection leaves it; a user who means to empty the entry deletes it.
+    sendKey(VK_DELETE, false);
+    sendKey(VK_DELETE, true);
     for (const wchar_t character : text)
         sendCharacter(character);
     if (!poll<bool>([&]() -> std::optional<bool> {
