@@ -2,6 +2,7 @@
 // The web page in Debian's chromium, served from 127.0.0.1 and driven as a user drives it: real
 // clicks and typing, the controls found by role and accessible name.
 //   SITE          the folder that `make web` fills
+//   KEY_CASES     tests/key_cases.txt, replayed here
 //   TRANSLATIONS  the Linguist sources, for the words expected in German
 //   WINDOW_PLACES the native window-places tool: where the design puts each control
 import assert from 'node:assert/strict';
@@ -104,6 +105,27 @@ const translationsOf = (language) => {
     return words;
 };
 
+// tests/key_cases.txt: one case a line, fields separated by "|" (its header says what each holds).
+function keyCases() {
+    const unquote = (field) => (/^".*"$/.test(field) ? field.slice(1, -1) : field);
+    return readFileSync(process.env.KEY_CASES, 'utf8').split('\n')
+        .filter((line) => line.trim() !== '' && !line.startsWith('#'))
+        .map((line) => {
+            const [keys, typed, separator, entry, total, error, notBy] = line.split('|').map((f) => f.trim());
+            return {
+                line,
+                steps: keys.split(/\s+/),
+                typed: [...typed.matchAll(/"([^"]*)"/g)].map((match) => match[1]),
+                separator,
+                entry: unquote(entry),
+                total,
+                error,
+                skipped: (notBy ?? '').split(';').some((reason) => reason.trim().startsWith('web:')),
+            };
+        })
+        .filter((row) => !row.skipped);
+}
+
 describe('the window', () => {
     test('its controls, by role and name, start as the design has them', async () => {
         const calculator = await openCalculator();
@@ -152,6 +174,43 @@ describe('the window', () => {
         assert.equal(await calculator.entry.inputValue(), '77');
         await calculator.close();
     });
+});
+
+// Each case from a fresh start of the calculator, on one page for each of the two settings.
+describe('the key cases', () => {
+    const pages = {};
+    before(async () => {
+        pages['.'] = await openCalculator();
+        pages[','] = await openCalculator({ locale: 'de-DE' });
+    });
+    after(async () => {
+        await pages['.']?.close();
+        await pages[',']?.close();
+    });
+
+    for (const row of keyCases()) {
+        test(row.line.replace(/\s+/g, ' '), async () => {
+            // The comma cases run under German settings, which bring German words too.
+            const calculator = pages[row.separator];
+            await calculator.start();
+            const typed = [...row.typed];
+            for (const step of row.steps) {
+                if (step === 'type')
+                    await typeIntoEntry(calculator, typed.shift());
+                else
+                    await calculator.key(step).click();
+            }
+            if (row.error) {
+                assert.ok((await calculator.report.textContent()).includes(calculator.words(row.error)));
+                await calculator.report.getByRole('button', { name: calculator.words('OK') }).click();
+                await calculator.report.waitFor({ state: 'detached' });
+            } else {
+                assert.equal(await calculator.report.count(), 0, 'no report');
+            }
+            assert.equal(await calculator.entry.inputValue(), row.entry);
+            assert.equal(await calculator.total.textContent(), row.total);
+        });
+    }
 });
 
 describe('the user\'s place', () => {

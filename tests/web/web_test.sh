@@ -14,5 +14,5 @@ rm -rf "$site"
 cmake --install "$build_dir" --prefix "$site" >/dev/null
 
 npm ci --prefix "$source_dir/tests/web" --no-audit --no-fund --silent
-SITE=$site TRANSLATIONS=$source_dir/translations \
+SITE=$site KEY_CASES=$source_dir/tests/key_cases.txt TRANSLATIONS=$source_dir/translations \
     WINDOW_PLACES=$window_places node --test "$source_dir/tests/web/"
