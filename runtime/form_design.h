@@ -8,9 +8,11 @@
 namespace addcalc::runtime {
 
 // A window's design as plain data, in twips (1/1440 inch), the way a form file describes it.
-// The runtime builds the window from it once; nothing moves or restyles a control afterwards.
+// The runtime builds the window from it once; nothing restyles a control afterwards, and only a
+// text too wide for its control moves it (layout.h).
 
-// Twips are a length on the screen: at 96 dots per inch, 100 %, 15 of them make a pixel.
+// Twips are a length on the screen: at 96 dots per inch, 100 %, 15 of them make a pixel. Where a
+// control stands in pixels is layout.h's.
 constexpr int twipsToPixels(int twips, int dotsPerInch = 96)
 {
     return (twips * dotsPerInch + 720) / 1440; // to the nearest pixel

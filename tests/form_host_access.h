@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "form_design.h"
+#include "layout.h"
 #include "qt_form_host.h"
 
 #include <QLabel>
@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QTest>
 
-// Reaches the built widgets of a FormHost by their control names, the way a user finds them by
+// Reaches the built widgets of a QtFormHost by their control names, the way a user finds them by
 // their captions.
 struct FormHostAccess
 {
-    addcalc::runtime::FormHost &host;
+    addcalc::runtime::QtFormHost &host;
 
     QWidget &window() const { return host.runtime().window(); }
     QPushButton *key(const char *name) const { return window().findChild<QPushButton *>(name); }
@@ -25,17 +25,15 @@ struct FormHostAccess
     // screen.
     QSize designedSize(const addcalc::runtime::FormDesign &design) const
     {
-        using addcalc::runtime::twipsToPixels;
-        return {twipsToPixels(design.clientWidth, window().logicalDpiX()),
-                twipsToPixels(design.clientHeight, window().logicalDpiY())};
+        const addcalc::runtime::Place client = addcalc::runtime::clientPlaceOf(
+            design, window().logicalDpiX(), window().logicalDpiY());
+        return {client.width, client.height};
     }
     QRect designedPlace(const addcalc::runtime::ControlDesign &control) const
     {
-        using addcalc::runtime::twipsToPixels;
-        const int dpiX = window().logicalDpiX();
-        const int dpiY = window().logicalDpiY();
-        return {twipsToPixels(control.left, dpiX), twipsToPixels(control.top, dpiY),
-                twipsToPixels(control.width, dpiX), twipsToPixels(control.height, dpiY)};
+        const addcalc::runtime::Place place
+            = addcalc::runtime::placeOf(control, window().logicalDpiX(), window().logicalDpiY());
+        return {place.left, place.top, place.width, place.height};
     }
 
     void click(const QStringList &keys) const

@@ -4,6 +4,7 @@
 // clipboard, never through the program's internals.
 #include "design.h"
 #include "key_cases.h"
+#include "layout.h"
 #include "verify_step.h"
 
 #include <QDeadlineTimer>
@@ -32,9 +33,10 @@ constexpr int windowTimeoutMs = 10000;
 constexpr int exitTimeoutMs = 5000;
 constexpr int pollIntervalMs = 50;
 
+using addcalc::runtime::clientPlaceOf;
 using addcalc::runtime::ControlDesign;
 using addcalc::runtime::ControlKind;
-using addcalc::runtime::twipsToPixels;
+using addcalc::runtime::placeOf;
 using addcalc::window::calculatorDesign;
 
 // The middle of the control of that kind with that caption, in the X server's pixels, which are
@@ -47,9 +49,8 @@ QPoint centreOf(ControlKind kind, const QString &caption = {})
     });
     if (control == controls.end())
         qFatal("no control captioned \"%s\" in the design", qPrintable(caption));
-    return QRect(twipsToPixels(control->left), twipsToPixels(control->top),
-                 twipsToPixels(control->width), twipsToPixels(control->height))
-        .center();
+    const addcalc::runtime::Place place = placeOf(*control, 96, 96);
+    return QRect(place.left, place.top, place.width, place.height).center();
 }
 
 // A child must not outlive the test, even when the test itself is killed by a timeout.
@@ -330,8 +331,9 @@ void TestEndToEnd::windowOpensAtItsDesignedSize()
     const Outcome geometry = run("xdotool", {"getwindowgeometry", "--shell", calculatorWindow});
     QVERIFY2(geometry.succeeded, qPrintable(geometry.failure));
     const QStringList lines = QString::fromLatin1(geometry.output).split('\n');
-    const int width = twipsToPixels(calculatorDesign().clientWidth);
-    const int height = twipsToPixels(calculatorDesign().clientHeight);
+    const addcalc::runtime::Place client = clientPlaceOf(calculatorDesign(), 96, 96);
+    const int width = client.width;
+    const int height = client.height;
     QVERIFY2(lines.contains("WIDTH=" + QString::number(width)), geometry.output.constData());
     QVERIFY2(lines.contains("HEIGHT=" + QString::number(height)), geometry.output.constData());
 }

@@ -131,7 +131,8 @@ void TestLargeFonts::windowWidensWhereEvenItIsTooNarrow()
 {
     // clang-format off
     constexpr std::array controls{
-        ControlDesign{"lblTotal", ControlKind::Label, "", 150, 150, 600, 300, {}, 0},
+        ControlDesign{"txtNumbers", ControlKind::TextBox, "", 150, 0, 600, 150, {}, 0},
+        ControlDesign{"lblTotal", ControlKind::Label, "", 150, 150, 600, 300, {}, 1},
     };
     // clang-format on
     const FormDesign narrow{"frmNarrow", "Narrow", 900, 600, {"MS Sans Serif", 8.25, 400},

@@ -12,7 +12,7 @@
 #include <memory>
 
 using addcalc::runtime::ControlDesign;
-using addcalc::runtime::FormHost;
+using addcalc::runtime::QtFormHost;
 using addcalc::runtime::qtText;
 using addcalc::window::calculatorDesign;
 using addcalc::window::calculatorProject;
@@ -73,7 +73,7 @@ private slots:
 
 private:
     std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
-    std::unique_ptr<FormHost> host;
+    std::unique_ptr<QtFormHost> host;
     FormHostAccess ui() { return {*host}; }
 };
 
@@ -85,7 +85,7 @@ void TestRightToLeft::initTestCase()
 void TestRightToLeft::init()
 {
     unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
-    host = std::make_unique<FormHost>(calculatorProject());
+    host = std::make_unique<QtFormHost>(calculatorProject());
     host->load();
     QVERIFY(QTest::qWaitForWindowExposed(&ui().window()));
     QCOMPARE(ui().window().layoutDirection(), Qt::RightToLeft);

@@ -3,6 +3,7 @@
 // used as a person would: real clicks on its keys and typing into its entry. What it shows is read
 // back from its windows by a helper program that runs in the same Wine
 // (tests/wine/wine_driver.cpp).
+#include "design.h"
 #include "key_cases.h"
 #include "verify_step.h"
 
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdlib>
 #include <sys/prctl.h>
 
 namespace {
@@ -69,6 +71,8 @@ private slots:
     void keyCases_data();
     void keyCases();
     void tabOrderWalksTheKeys();
+    void longestNumberIsWholeOnScreen_data();
+    void longestNumberIsWholeOnScreen();
     void endsWithStatusZero_data();
     void endsWithStatusZero();
 
@@ -80,6 +84,8 @@ private:
     QString askAll(const QStringList &commands);
     QString expect(const QString &command, const QString &expected);
     QString setDecimalSeparator(const QString &separator);
+    QString setScreenDpi(int dpi);
+    QString expectWholeOnScreen(const QString &control, int dpi);
 
     QProcess xvfb;
     QString display;
@@ -87,6 +93,7 @@ private:
     QProcess driver;
     QProcess calculator;
     bool separatorChanged = false;
+    bool dpiChanged = false;
 };
 
 QProcessEnvironment TestWine::wineEnvironment() const
@@ -141,6 +148,8 @@ void TestWine::cleanup()
     ask("gone");
     if (separatorChanged)
         QCOMPARE(setDecimalSeparator("."), QString());
+    if (dpiChanged)
+        QCOMPARE(setScreenDpi(96), QString());
 }
 
 void TestWine::cleanupTestCase()
@@ -229,6 +238,40 @@ QString TestWine::setDecimalSeparator(const QString &separator)
                     separator, "/f"});
 }
 
+// Read by each program as it starts, as Windows does after the user signs in again.
+QString TestWine::setScreenDpi(int dpi)
+{
+    dpiChanged = dpi != 96;
+    return runWine({"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+                    "REG_DWORD", "/d", QString::number(dpi), "/f"});
+}
+
+// Whether the control's text shows whole: its ink on the screen as wide as the same text drawn
+// whole in the window's font. A text cut at either edge, or by the window's edge, is narrower.
+QString TestWine::expectWholeOnScreen(const QString &control, int dpi)
+{
+    const addcalc::runtime::FontDesign &font = addcalc::window::calculatorDesign().font;
+    const QString command = QString("ink %1 %2 %3 %4 %5")
+                                .arg(control)
+                                .arg(dpi)
+                                .arg(font.pointSize)
+                                .arg(font.weight)
+                                .arg(QString::fromUtf8(font.family.data(), font.family.size()));
+    QString answer;
+    if (QString failure = ask(command, &answer); !failure.isEmpty())
+        return failure;
+    const QStringList numbers = answer.split(' ');
+    if (numbers.size() != 4)
+        return command + ": \"" + answer + "\"";
+    const int first = numbers[0].toInt();
+    const int last = numbers[1].toInt();
+    const int whole = numbers[3].toInt();
+    if (first < 0 || std::abs(last - first + 1 - whole) > 1)
+        return control + ": ink from column " + numbers[0] + " to " + numbers[1] + " of "
+            + numbers[2] + ", but the text is " + numbers[3] + " wide in ink";
+    return {};
+}
+
 void TestWine::keyCases_data()
 {
     addKeyCaseRows();
@@ -280,6 +323,29 @@ void TestWine::tabOrderWalksTheKeys()
     VERIFY_STEP(ask("key tab"));
     VERIFY_STEP(ask("key space"));
     VERIFY_STEP(expect("entry", "1"));
+}
+
+void TestWine::longestNumberIsWholeOnScreen_data()
+{
+    QTest::addColumn<int>("dpi");
+
+    for (const int dpi : {96, 120, 144, 192})
+        QTest::newRow(qPrintable(QString::number(dpi) + " dpi")) << dpi;
+}
+
+void TestWine::longestNumberIsWholeOnScreen()
+{
+    QFETCH(int, dpi);
+
+    VERIFY_STEP(setScreenDpi(dpi));
+    VERIFY_STEP(startCalculator(windowsProgram));
+    // The longest text a key writes: its sign, 15 digits and a three-digit exponent.
+    VERIFY_STEP(askAll({"type -1.23456789012345E+307", "click 1"}));
+    VERIFY_STEP(expect("entry", "-1.23456789012345E+308"));
+    VERIFY_STEP(expectWholeOnScreen("entry", dpi));
+    VERIFY_STEP(ask("click +"));
+    VERIFY_STEP(expect("total", "Total: -1.23456789012345E+308"));
+    VERIFY_STEP(expectWholeOnScreen("total", dpi));
 }
 
 void TestWine::endsWithStatusZero_data()

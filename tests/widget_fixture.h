@@ -76,7 +76,7 @@ public:
 
     QString load(const addcalc::runtime::Project &project)
     {
-        formHost = std::make_unique<addcalc::runtime::FormHost>(project);
+        formHost = std::make_unique<addcalc::runtime::QtFormHost>(project);
         formHost->load();
         if (!QTest::qWaitForWindowExposed(&ui().window()))
             return "the window did not show";
@@ -98,7 +98,7 @@ public:
     // For a test of what must outlive the window.
     void destroyWindow() { formHost.reset(); }
 
-    addcalc::runtime::FormHost &host() { return *formHost; }
+    addcalc::runtime::QtFormHost &host() { return *formHost; }
     FormHostAccess ui() { return {*formHost}; }
 
     // Replays a key case on the window, with real clicks on its keys and real typing into its
@@ -156,5 +156,5 @@ private:
     }
 
     std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
-    std::unique_ptr<addcalc::runtime::FormHost> formHost;
+    std::unique_ptr<addcalc::runtime::QtFormHost> formHost;
 };

@@ -5,21 +5,22 @@
 //                              pixels at 96 dots per inch; the window itself first, at 0 0
 //   window-places NAME [SCALE] the middle of that control as "x y", at SCALE times 100 % (1)
 #include "design.h"
+#include "layout.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 using addcalc::runtime::ControlDesign;
-using addcalc::runtime::twipsToPixels;
+using addcalc::runtime::Place;
+using addcalc::runtime::placeOf;
 
 namespace {
 
-void printPlace(std::string_view name, int left, int top, int width, int height)
+void printPlace(std::string_view name, const Place &place)
 {
-    std::printf("%.*s %d %d %d %d\n", static_cast<int>(name.size()), name.data(),
-                twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                twipsToPixels(height));
+    std::printf("%.*s %d %d %d %d\n", static_cast<int>(name.size()), name.data(), place.left,
+                place.top, place.width, place.height);
 }
 
 } // namespace
@@ -28,9 +29,9 @@ int main(int argc, char **argv)
 {
     const addcalc::runtime::FormDesign &design = addcalc::window::calculatorDesign();
     if (argc == 1) {
-        printPlace(design.name, 0, 0, design.clientWidth, design.clientHeight);
+        printPlace(design.name, addcalc::runtime::clientPlaceOf(design, 96, 96));
         for (const ControlDesign &control : design.controls)
-            printPlace(control.name, control.left, control.top, control.width, control.height);
+            printPlace(control.name, placeOf(control, 96, 96));
         return EXIT_SUCCESS;
     }
 
@@ -40,9 +41,9 @@ int main(int argc, char **argv)
         if (control.name != name)
             continue;
         // Halved last, so that at 200 % it is the middle of the control twice the size.
-        std::printf("%d %d\n",
-                    (2 * twipsToPixels(control.left) + twipsToPixels(control.width)) * scale / 2,
-                    (2 * twipsToPixels(control.top) + twipsToPixels(control.height)) * scale / 2);
+        const Place place = placeOf(control, 96, 96);
+        std::printf("%d %d\n", (2 * place.left + place.width) * scale / 2,
+                    (2 * place.top + place.height) * scale / 2);
         return EXIT_SUCCESS;
     }
     std::fprintf(stderr, "window-places: no control named %s\n", argv[1]);

@@ -26,7 +26,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-using addcalc::runtime::FormHost;
+using addcalc::runtime::QtFormHost;
 
 namespace {
 
@@ -46,7 +46,7 @@ protected:
 
 struct Window
 {
-    std::unique_ptr<FormHost> host;
+    std::unique_ptr<QtFormHost> host;
     QLineEdit *entry = nullptr;
     QLabel *total = nullptr;
     PaintCounter entryPaints;
@@ -197,7 +197,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
 
     Window calculator;
-    calculator.host = std::make_unique<FormHost>(addcalc::window::calculatorProject());
+    calculator.host = std::make_unique<QtFormHost>(addcalc::window::calculatorProject());
     calculator.host->load();
     if (!QTest::qWaitForWindowExposed(&calculator.widget()))
         return 1;

@@ -3,6 +3,7 @@
 // window can be, one QWidget holding one QPushButton, the "7" key, at the places the calculator's
 // design gives them.
 #include "design.h"
+#include "layout.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -11,7 +12,6 @@
 #include <algorithm>
 
 using addcalc::runtime::ControlDesign;
-using addcalc::runtime::twipsToPixels;
 
 int main(int argc, char **argv)
 {
@@ -21,10 +21,11 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare Window"));
-    window.setFixedSize(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));
+    const addcalc::runtime::Place client = addcalc::runtime::clientPlaceOf(design, 96, 96);
+    window.setFixedSize(client.width, client.height);
     QPushButton button(QStringLiteral("7"), &window);
-    button.setGeometry(twipsToPixels(seven.left), twipsToPixels(seven.top),
-                       twipsToPixels(seven.width), twipsToPixels(seven.height));
+    const addcalc::runtime::Place place = addcalc::runtime::placeOf(seven, 96, 96);
+    button.setGeometry(place.left, place.top, place.width, place.height);
     window.show();
     return QApplication::exec();
 }

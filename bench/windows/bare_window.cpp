@@ -4,6 +4,7 @@
 // design), opened the way the program opens its own. Its manifest asks for the same common
 // controls and DPI awareness as the program's.
 #include "design.h"
+#include "layout.h"
 
 #include <windows.h>
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int twipsPerInch = 1440;
 constexpr DWORD frameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -40,9 +40,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     const HWND window = CreateWindowExW(0, L"BareWindow", L"Bare Window", frameStyle, CW_USEDEFAULT,
                                         CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, nullptr);
     const UINT dpi = GetDpiForWindow(window);
+    const int dots = static_cast<int>(dpi);
     const auto &design = addcalc::window::calculatorDesign();
-    const auto twips = [dpi](int value) { return MulDiv(value, dpi, twipsPerInch); };
-    RECT frame{0, 0, twips(design.clientWidth), twips(design.clientHeight)};
+    const addcalc::runtime::Place client = addcalc::runtime::clientPlaceOf(design, dots, dots);
+    RECT frame{0, 0, client.width, client.height};
     AdjustWindowRectExForDpi(&frame, frameStyle, FALSE, 0, dpi);
     SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -50,10 +51,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     const auto &key
         = *std::ranges::find(design.controls, "cmd7", &addcalc::runtime::ControlDesign::name);
     const std::wstring caption(key.caption.begin(), key.caption.end());
+    const addcalc::runtime::Place place = addcalc::runtime::placeOf(key, dots, dots);
     CreateWindowExW(0, L"BUTTON", caption.c_str(),
-                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, twips(key.left),
-                    twips(key.top), twips(key.width), twips(key.height), window, nullptr, instance,
-                    nullptr);
+                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, place.left, place.top,
+                    place.width, place.height, window, nullptr, instance, nullptr);
     ShowWindow(window, showCommand);
 
     MSG message;

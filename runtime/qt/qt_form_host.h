@@ -1,39 +1,30 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "form_host.h"
 #include "project.h"
 #include "qt_runtime.h"
 
-#include <memory>
-#include <string_view>
-
 namespace addcalc::runtime {
 
-// The start-up window and its window object, with every button's Click wired to the procedure
-// the project binds to it. Every event passes through dispatch(), which runs it through
-// raiseAndReport(), the one place that catches what a procedure raises, and shows the report.
-class FormHost
+// The start-up window on Qt Widgets, with every button's Click wired to the procedure the project
+// binds to it. A report is a QMessageBox; after an unknown error the event loop ends with status 1.
+class QtFormHost final : private FormHost::Toolkit
 {
 public:
-    explicit FormHost(const Project &project);
-    ~FormHost();
+    explicit QtFormHost(const Project &project);
 
-    void load();
+    void load() { host.load(); }
+    bool failed() const { return host.failed(); }
     QtRuntime &runtime() { return forms; }
 
-    // True once something the calculator does not know escaped a procedure; the program is then
-    // on its way out with a non-zero status.
-    bool failed() const { return unknownErrorSeen; }
-
 private:
-    void dispatch(std::string_view source, Event event);
-    void report(const char *words, const char *explanation);
+    void showReport(const char *words, const char *explanation) override;
+    void end() override;
 
     const FormDesign &design;
     QtRuntime forms;
-    std::unique_ptr<FormObject> form;
-    bool unknownErrorSeen = false;
-    bool reportOpen = false;
+    FormHost host;
 };
 
 } // namespace addcalc::runtime

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt_runtime.h"
 
+#include "layout.h"
 #include "long_entry_watch.h"
 #include "qt_text.h"
 #include "user_language.h"
@@ -70,8 +71,9 @@ QtRuntime::QtRuntime(const FormDesign &design) :
     // outgrows its control.
     const int dpiX = windowWidget->logicalDpiX();
     const int dpiY = windowWidget->logicalDpiY();
-    clientWidth = twipsToPixels(design.clientWidth, dpiX);
-    windowWidget->setFixedSize(clientWidth, twipsToPixels(design.clientHeight, dpiY));
+    const Place client = clientPlaceOf(design, dpiX, dpiY);
+    clientWidth = client.width;
+    windowWidget->setFixedSize(client.width, client.height);
     // The window's default font is the program's font too: a separate application font would load
     // a font face that nothing shows, before the first paint.
     const QFont windowFont = qtFont(design.font);
@@ -82,9 +84,8 @@ QtRuntime::QtRuntime(const FormDesign &design) :
     for (const ControlDesign &control : design.controls) {
         QWidget *widget = createControl(control, windowWidget.get());
         widget->setObjectName(qtText(control.name));
-        widget->setGeometry(twipsToPixels(control.left, dpiX), twipsToPixels(control.top, dpiY),
-                            twipsToPixels(control.width, dpiX),
-                            twipsToPixels(control.height, dpiY));
+        const Place place = placeOf(control, dpiX, dpiY);
+        widget->setGeometry(place.left, place.top, place.width, place.height);
         if (control.font)
             widget->setFont(qtFont(*control.font));
         if (!control.accessibleName.empty())
@@ -93,7 +94,7 @@ QtRuntime::QtRuntime(const FormDesign &design) :
             entry = static_cast<QLineEdit *>(widget);
         if (control.kind == ControlKind::Label) {
             total = static_cast<QLabel *>(widget);
-            totalPlace = widget->geometry();
+            totalPlace = place;
         }
         if (widget->focusPolicy() != Qt::NoFocus)
             tabOrder.emplace_back(control.tabIndex, widget);
@@ -121,21 +122,13 @@ void QtRuntime::setEntryText(std::string_view text)
 void QtRuntime::setTotalCaption(std::string_view text)
 {
     total->setText(qtText(text));
-    // A right-aligned label cuts a caption wider than itself on the left, so a long total would
-    // show as a different number with its sign and leading digits gone. Such a caption widens the
-    // label to the left and then to the right; where even the window is too narrow, the window
-    // widens with it, since a number shown in part, smaller or wrapped would read as another
-    // number. A caption that fits puts label and window back as the design has them.
     const QFontMetrics metrics = total->fontMetrics();
-    const int needed = std::max(metrics.horizontalAdvance(total->text()),
-                                metrics.boundingRect(total->text()).width());
-    QRect place = totalPlace;
-    if (needed > place.width()) {
-        place.setLeft(std::max(0, place.right() + 1 - needed));
-        place.setWidth(needed);
-    }
-    windowWidget->setFixedWidth(std::max(clientWidth, place.right() + 1));
-    total->setGeometry(place);
+    const int textWidth = std::max(metrics.horizontalAdvance(total->text()),
+                                   metrics.boundingRect(total->text()).width());
+    const Place place
+        = placeForText(totalPlace, textWidth + total->width() - total->contentsRect().width());
+    total->setGeometry(place.left, place.top, place.width, place.height);
+    windowWidget->setFixedWidth(clientWidthAround(clientWidth, {place}));
 }
 
 void QtRuntime::show()

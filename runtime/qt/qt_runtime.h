@@ -3,8 +3,8 @@
 
 #include "form_design.h"
 #include "forms_runtime.h"
+#include "layout.h"
 
-#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -36,7 +36,7 @@ private:
     std::unique_ptr<QWidget> windowWidget;
     QLineEdit *entry = nullptr;
     QLabel *total = nullptr;
-    QRect totalPlace;
+    Place totalPlace{};
     int clientWidth = 0;
     QWidget *firstInTabOrder = nullptr;
     std::string separator;

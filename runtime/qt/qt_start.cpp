@@ -77,7 +77,7 @@ int start(const Project &project, int argc, char **argv)
                       QImage::Format_RGBA8888);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
-    FormHost host(project);
+    QtFormHost host(project);
     closeOnTerminationSignal(host.runtime().window());
     // Some platforms find out only here, when the window is created, that they have no screen.
     host.load();

@@ -1,38 +1,30 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "form_host.h"
 #include "project.h"
 #include "win32_runtime.h"
 
-#include <memory>
-#include <string_view>
-
 namespace addcalc::runtime {
 
-// The start-up window and its window object, with every button's Click passed to the procedure
-// the project binds to it. Every event passes through dispatch(), which runs it through
-// raiseAndReport(), the one place that catches what a procedure raises, and shows the report.
-class FormHost
+// The start-up window on the Win32 API, with every button's Click passed to the procedure the
+// project binds to it. A report is a message box; after an unknown error the window is unloaded,
+// which ends the message loop, and start() returns status 1.
+class Win32FormHost final : private FormHost::Toolkit
 {
 public:
-    explicit FormHost(const Project &project);
-    ~FormHost();
+    explicit Win32FormHost(const Project &project);
 
-    void load();
-
-    // True once something the calculator does not know escaped a procedure; the window is then
-    // gone and the program on its way out with a non-zero status.
-    bool failed() const { return unknownErrorSeen; }
+    void load() { host.load(); }
+    bool failed() const { return host.failed(); }
 
 private:
-    void dispatch(std::string_view source, Event event);
-    void report(const char *words, const char *explanation);
+    void showReport(const char *words, const char *explanation) override;
+    void end() override;
 
     const FormDesign &design;
     Win32Runtime forms;
-    std::unique_ptr<FormObject> form;
-    bool dispatching = false;
-    bool unknownErrorSeen = false;
+    FormHost host;
 };
 
 } // namespace addcalc::runtime

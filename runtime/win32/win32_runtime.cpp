@@ -2,6 +2,7 @@
 #include "win32_runtime.h"
 
 #include "application_resources.h"
+#include "layout.h"
 #include "user_language.h"
 #include "win32_text.h"
 
@@ -94,6 +95,20 @@ std::wstring windowText(HWND window)
     return text;
 }
 
+// The width of the control's text in its font, in pixels.
+int textWidth(HWND control)
+{
+    const std::wstring text = windowText(control);
+    const HDC context = GetDC(control);
+    const HGDIOBJ previous
+        = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE extent = {};
+    GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(context, previous);
+    ReleaseDC(control, context);
+    return extent.cx;
+}
+
 } // namespace
 
 Win32Runtime::Win32Runtime(const Project &project, ClickHandler onClick) :
@@ -123,9 +138,6 @@ Win32Runtime::Win32Runtime(const Project &project, ClickHandler onClick) :
                     CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
     createControls();
     placeControls(GetDpiForWindow(windowHandle));
-    const SIZE size = frameSize();
-    SetWindowPos(windowHandle, nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Win32Runtime::~Win32Runtime()
@@ -160,21 +172,24 @@ void Win32Runtime::createControls()
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
         controls.push_back({control, handle});
         if (control->kind == ControlKind::TextBox) {
-            entry = handle;
-            SendMessageW(entry, EM_SETLIMITTEXT, noLengthLimit, 0);
+            entry = {control, handle};
+            SendMessageW(handle, EM_SETLIMITTEXT, noLengthLimit, 0);
         }
-        if (control->kind == ControlKind::Label) {
-            total = handle;
-            totalDesign = control;
-        }
+        if (control->kind == ControlKind::Label)
+            total = {control, handle};
         if (!firstInTabOrder && (kind.style & WS_TABSTOP))
             firstInTabOrder = handle;
     }
 }
 
-int Win32Runtime::pixels(int twips) const
+Place Win32Runtime::designedPlace(const ControlDesign &control) const
 {
-    return twipsToPixels(twips, static_cast<int>(dpi));
+    return placeOf(control, static_cast<int>(dpi), static_cast<int>(dpi));
+}
+
+Place Win32Runtime::designedClient() const
+{
+    return clientPlaceOf(design, static_cast<int>(dpi), static_cast<int>(dpi));
 }
 
 HFONT Win32Runtime::font(const FontDesign &wanted)
@@ -206,66 +221,63 @@ void Win32Runtime::placeControls(UINT newDpi)
     fonts.clear();
     const HFONT windowFont = font(design.font);
     for (const Control &control : controls) {
-        const ControlDesign &place = *control.design;
-        SetWindowPos(control.handle, nullptr, pixels(place.left), pixels(place.top),
-                     pixels(place.width), pixels(place.height), SWP_NOZORDER | SWP_NOACTIVATE);
-        const HFONT controlFont = place.font ? font(*place.font) : windowFont;
+        const Place place = designedPlace(*control.design);
+        SetWindowPos(control.handle, nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        const HFONT controlFont = control.design->font ? font(*control.design->font) : windowFont;
         SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont), TRUE);
     }
-    placeTotal();
+    fitTexts();
+}
+
+void Win32Runtime::fitTexts()
+{
+    // What the edit draws its text in: the control less its border and margins, less a pixel for
+    // the caret after the last character, which would otherwise scroll the first one out.
+    RECT formatting = {};
+    SendMessageW(entry.handle, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&formatting));
+    const Place entryDesigned = designedPlace(*entry.design);
+    const int entryFrame = entryDesigned.width - (formatting.right - formatting.left) + 1;
+    const Place entryPlace = placeForText(entryDesigned, textWidth(entry.handle) + entryFrame);
+    const Place totalPlace = placeForText(designedPlace(*total.design), textWidth(total.handle));
+    // Right-aligned text moves with the right edge, so nothing drawn at the old size can be kept.
+    for (const auto &[control, place] :
+         {std::pair(entry.handle, entryPlace), {total.handle, totalPlace}})
+        SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+
+    clientWidth = clientWidthAround(designedClient().width, {entryPlace, totalPlace});
+    const SIZE size = frameSize();
+    SetWindowPos(windowHandle, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 SIZE Win32Runtime::frameSize() const
 {
-    RECT frame = {0, 0, pixels(design.clientWidth), pixels(design.clientHeight)};
+    RECT frame = {0, 0, clientWidth, designedClient().height};
     AdjustWindowRectExForDpi(&frame, frameStyle, FALSE, 0, dpi);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 std::string Win32Runtime::entryText() const
 {
-    return utf8Text(windowText(entry));
+    return utf8Text(windowText(entry.handle));
 }
 
 void Win32Runtime::setEntryText(std::string_view text)
 {
     const std::wstring wide = wideText(text);
-    SetWindowTextW(entry, wide.c_str());
+    SetWindowTextW(entry.handle, wide.c_str());
+    fitTexts();
     // The caret goes to the end, where the next digit appears, and takes the view with it.
-    SendMessageW(entry, EM_SETSEL, wide.size(), static_cast<LPARAM>(wide.size()));
-    SendMessageW(entry, EM_SCROLLCARET, 0, 0);
+    SendMessageW(entry.handle, EM_SETSEL, wide.size(), static_cast<LPARAM>(wide.size()));
+    SendMessageW(entry.handle, EM_SCROLLCARET, 0, 0);
 }
 
 void Win32Runtime::setTotalCaption(std::string_view text)
 {
-    SetWindowTextW(total, wideText(text).c_str());
-    placeTotal();
-}
-
-void Win32Runtime::placeTotal()
-{
-    // A right-aligned label cuts a caption wider than itself on the left, so a long total would
-    // show as a different number with its sign and leading digits gone. Such a caption widens the
-    // label to the left and, if that is not enough, to the right, as far as the window allows; a
-    // caption that fits leaves it where the design put it.
-    const std::wstring caption = windowText(total);
-    const HDC context = GetDC(total);
-    const HGDIOBJ previous
-        = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(total, WM_GETFONT, 0, 0)));
-    SIZE extent = {};
-    GetTextExtentPoint32W(context, caption.c_str(), static_cast<int>(caption.size()), &extent);
-    SelectObject(context, previous);
-    ReleaseDC(total, context);
-
-    int left = pixels(totalDesign->left);
-    int right = left + pixels(totalDesign->width);
-    if (extent.cx > right - left) {
-        left = std::max(0, right - static_cast<int>(extent.cx));
-        right = std::min(pixels(design.clientWidth), left + static_cast<int>(extent.cx));
-    }
-    // Right-aligned text moves with the right edge, so nothing drawn at the old size can be kept.
-    SetWindowPos(total, nullptr, left, pixels(totalDesign->top), right - left,
-                 pixels(totalDesign->height), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    SetWindowTextW(total.handle, wideText(text).c_str());
+    fitTexts();
 }
 
 void Win32Runtime::show()

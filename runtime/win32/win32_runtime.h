@@ -3,6 +3,7 @@
 
 #include "form_design.h"
 #include "forms_runtime.h"
+#include "layout.h"
 #include "project.h"
 
 #include <windows.h>
@@ -54,10 +55,11 @@ private:
 
     void createControls();
     void placeControls(UINT dpi);
-    void placeTotal();
+    void fitTexts();
     SIZE frameSize() const;
     void rememberFocus();
-    int pixels(int twips) const;
+    Place designedPlace(const ControlDesign &control) const;
+    Place designedClient() const;
     HFONT font(const FontDesign &design);
 
     const FormDesign &design;
@@ -67,9 +69,10 @@ private:
     std::vector<std::pair<const FontDesign *, Font>> fonts;
     HWND windowHandle = nullptr;
     std::vector<Control> controls;
-    HWND entry = nullptr;
-    HWND total = nullptr;
-    const ControlDesign *totalDesign = nullptr;
+    Control entry = {};
+    Control total = {};
+    // The design's, unless a text widened a control past it.
+    int clientWidth = 0;
     HWND firstInTabOrder = nullptr;
     HWND lastFocus = nullptr;
     std::string separator;

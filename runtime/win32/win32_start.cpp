@@ -20,7 +20,7 @@ int start(const Project &project, int, char **)
     const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
 
-    FormHost host(project);
+    Win32FormHost host(project);
     host.load();
     if (host.failed())
         return EXIT_FAILURE;

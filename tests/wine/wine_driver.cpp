@@ -5,6 +5,11 @@
 // "ok" and what was read, or "error" and why:
 //   window                wait for the top-level window titled "Addition Calculator"
 //   entry | total         the text of the entry, of the visible label
+//   ink entry|total DPI POINTS WEIGHT FAMILY
+//                         where the control's text shows on the screen: the first and the last
+//                         column of its client area with ink in them, its width, and how wide the
+//                         same text is in ink when drawn whole in that font at that DPI (the
+//                         driver's own DPI is the one it started with)
 //   click CAPTION         click the button with that caption
 //   type [TEXT]           click into the entry, select all, delete it and type TEXT
 //   key tab|shift+tab|space
@@ -26,10 +31,12 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -227,6 +234,83 @@ std::string announceSettingChange(const std::wstring &area)
     return "ok";
 }
 
+// The first and last column in which some pixel of a 32-bit top-down image is darker than mid-grey,
+// as text is on the light backgrounds of an edit and of a dialog's face; {-1, -1} for none.
+std::pair<int, int> inkColumns(const std::vector<DWORD> &pixels, int width, int height)
+{
+    std::pair<int, int> ink{-1, -1};
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y) {
+            const DWORD pixel = pixels[static_cast<size_t>(y) * width + x];
+            if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 128) {
+                ink = {ink.first < 0 ? x : ink.first, x};
+                break;
+            }
+        }
+    return ink;
+}
+
+// Copies a width × height stretch of `source` from (x, y) into a 32-bit image.
+std::vector<DWORD> copyPixels(HDC source, int x, int y, int width, int height)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void *bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HDC copy = CreateCompatibleDC(source);
+    const HGDIOBJ previous = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, source, x, y, SRCCOPY);
+    GdiFlush();
+    std::vector<DWORD> pixels(static_cast<const DWORD *>(bits),
+                              static_cast<const DWORD *>(bits)
+                                  + static_cast<size_t>(width) * height);
+    SelectObject(copy, previous);
+    DeleteDC(copy);
+    DeleteObject(bitmap);
+    return pixels;
+}
+
+// How wide `text` is in ink, drawn whole in black on white in the font of that design at `dpi`.
+int inkWidth(const std::wstring &text, double points, int weight, const std::wstring &family,
+             UINT dpi)
+{
+    LOGFONTW design = {};
+    design.lfHeight = -static_cast<LONG>(std::lround(points * dpi / 72));
+    design.lfWeight = weight;
+    design.lfCharSet = ANSI_CHARSET;
+    design.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    family.copy(design.lfFaceName, LF_FACESIZE - 1);
+    const HFONT font = CreateFontIndirectW(&design);
+    const HDC screen = GetDC(nullptr);
+    const HDC canvas = CreateCompatibleDC(screen);
+    const HGDIOBJ previousFont = SelectObject(canvas, font);
+    SIZE extent = {};
+    GetTextExtentPoint32W(canvas, text.c_str(), static_cast<int>(text.size()), &extent);
+    const int margin = extent.cy;
+    const int width = extent.cx + 2 * margin;
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, extent.cy);
+    const HGDIOBJ previousBitmap = SelectObject(canvas, bitmap);
+    const RECT all = {0, 0, width, extent.cy};
+    FillRect(canvas, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(canvas, RGB(0, 0, 0));
+    SetBkMode(canvas, TRANSPARENT);
+    TextOutW(canvas, margin, 0, text.c_str(), static_cast<int>(text.size()));
+    const auto [first, last]
+        = inkColumns(copyPixels(canvas, 0, 0, width, extent.cy), width, extent.cy);
+    SelectObject(canvas, previousBitmap);
+    SelectObject(canvas, previousFont);
+    DeleteObject(bitmap);
+    DeleteDC(canvas);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    return first < 0 ? 0 : last - first + 1;
+}
+
 class Driver
 {
 public:
@@ -241,6 +325,7 @@ private:
     std::string programPath();
     std::string closeFromFrame();
     std::string moveToDpi(const std::string &dpi);
+    std::string inkOf(const std::string &argument);
 
     HWND calculator = nullptr;
 };
@@ -418,6 +503,34 @@ std::string Driver::moveToDpi(const std::string &dpi)
     return "ok";
 }
 
+std::string Driver::inkOf(const std::string &argument)
+{
+    std::istringstream words(argument);
+    std::string which;
+    UINT dpi = 0;
+    double points = 0;
+    int weight = 0;
+    std::string family;
+    words >> which >> dpi >> points >> weight >> std::ws;
+    std::getline(words, family);
+    const auto control = childOfClass(calculator, which == "entry" ? L"Edit" : L"Static");
+    if (!control)
+        return "error no " + which;
+    // What the screen shows of the control's client area, clipped by whatever covers it.
+    RECT client;
+    GetClientRect(*control, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(*control, &origin);
+    const HDC screen = GetDC(nullptr);
+    const std::vector<DWORD> shown
+        = copyPixels(screen, origin.x, origin.y, client.right, client.bottom);
+    ReleaseDC(nullptr, screen);
+    const auto [first, last] = inkColumns(shown, client.right, client.bottom);
+    const int whole = inkWidth(textOf(*control), points, weight, wide(family), dpi);
+    return "ok " + std::to_string(first) + " " + std::to_string(last) + " "
+        + std::to_string(client.right) + " " + std::to_string(whole);
+}
+
 std::string Driver::run(const std::string &command, const std::string &argument)
 {
     if (command == "window")
@@ -478,6 +591,8 @@ std::string Driver::run(const std::string &command, const std::string &argument)
             + std::to_string(place.right - place.left) + " "
             + std::to_string(place.bottom - place.top);
     }
+    if (command == "ink")
+        return inkOf(argument);
     return "error unknown command " + command;
 }
 

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "forms_runtime.h"
+#include "project.h"
+
+#include <memory>
+#include <string_view>
+
+namespace addcalc::runtime {
+
+// The window object on its window, and how its events run, the same on every toolkit: each event
+// goes through raiseAndReport(), the one place that catches what a procedure raises; while a
+// report is open no other procedure runs; after an error the calculator does not know, the
+// program ends. A toolkit's host owns the window and adds only what differs between toolkits.
+class FormHost
+{
+public:
+    class Toolkit
+    {
+    public:
+        // A modal message on the window with the error's name and the sentence that explains it
+        // (empty for an error the calculator does not know); returns once the user dismisses it.
+        virtual void showReport(const char *words, const char *explanation) = 0;
+        // Ends the program with a non-zero status, once the current event has run its course.
+        virtual void end() = 0;
+
+    protected:
+        ~Toolkit() = default;
+    };
+
+    FormHost(const Project &project, FormsRuntime &forms, Toolkit &toolkit);
+    ~FormHost();
+
+    void load() { dispatch("Form", Event::Load); }
+    void dispatch(std::string_view source, Event event);
+
+    // True once something the calculator does not know escaped a procedure; the program is then
+    // on its way out.
+    bool failed() const { return unknownErrorSeen; }
+
+private:
+    Toolkit &toolkit;
+    std::unique_ptr<FormObject> form;
+    bool reportOpen = false;
+    bool unknownErrorSeen = false;
+};
+
+} // namespace addcalc::runtime
