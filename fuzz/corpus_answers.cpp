@@ -72,7 +72,7 @@ void answerKeys(std::string_view steps)
         [&](char key) {
             std::printf("  key %c", key);
             try {
-                (form.*addcalc::fuzz::procedureFor(key))();
+                (form.*addcalc::fuzz::stepProcedure(key))();
             } catch (const ConversionError &error) {
                 std::printf(" conversion: %s", error.what());
             } catch (const ArithmeticError &error) {

@@ -15,8 +15,8 @@
 
 using addcalc::frmCalculator;
 using addcalc::fuzz::bitsOf;
-using addcalc::fuzz::procedureFor;
 using addcalc::fuzz::require;
+using addcalc::fuzz::stepProcedure;
 using addcalc::runtime::ArithmeticError;
 using addcalc::runtime::ConversionError;
 using addcalc::runtime::HeadlessRuntime;
@@ -49,7 +49,7 @@ struct Session
         const double total = form.dblTotal;
         bool failed = false;
         try {
-            (form.*procedureFor(key))();
+            (form.*stepProcedure(key))();
         } catch (const ConversionError &) {
             failed = true;
         } catch (const ArithmeticError &) {

@@ -32,7 +32,7 @@ inline std::string_view captionFor(char step)
 
 // The procedure the key a byte presses runs, as the window binds it; null for a byte that
 // presses no key.
-inline window::Procedure procedureFor(char step)
+inline window::Procedure stepProcedure(char step)
 {
     return window::keyProcedure(captionFor(step));
 }
@@ -58,7 +58,7 @@ void runKeyScript(std::string_view steps, Type &&type, Press &&press)
             const std::size_t close = steps.find('\'');
             type(steps.substr(0, close));
             steps.remove_prefix(close == std::string_view::npos ? steps.size() : close + 1);
-        } else if (procedureFor(step)) {
+        } else if (stepProcedure(step)) {
             press(step);
             if (step == 'X')
                 return;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What a user starts on Linux and other Unix. The program's own handler for SIGTERM and SIGINT can
+// What a user starts on Linux. The program's own handler for SIGTERM and SIGINT can
 // only be set once the dynamic loader has mapped and bound Qt's libraries, tens of milliseconds
 // after exec, and until then either signal would end it by the default action. This launcher
 // needs only the C library, so it runs within a millisecond or two of exec; it holds both signals

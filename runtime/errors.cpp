@@ -15,15 +15,9 @@ const char *words(ConversionError::Reason reason)
 
 const char *words(ArithmeticError::Fault fault)
 {
-    switch (fault) {
-    case ArithmeticError::Fault::InvalidOperation:
-        return translatable("addcalc", "Invalid operation");
-    case ArithmeticError::Fault::DivisionByZero:
-        return translatable("addcalc", "Division by zero");
-    case ArithmeticError::Fault::Overflow:
-        break;
-    }
-    return translatable("addcalc", "Overflow");
+    return fault == ArithmeticError::Fault::InvalidOperation
+        ? translatable("addcalc", "Invalid operation")
+        : translatable("addcalc", "Overflow");
 }
 
 // One sentence for every overflow: the number may be the entry as typed, the entry a digit key

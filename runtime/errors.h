@@ -29,12 +29,13 @@ public:
     const Reason reason;
 };
 
-// One key's arithmetic raised a floating-point fault. With finite operands only overflow can
-// happen in practice; the other two are here because the check tests for them all the same.
+// One key's arithmetic made an infinity or a NaN of numbers that were not. The keys only add and
+// multiply by 10, and their operands are finite, so overflow is the fault a user meets; an
+// invalid operation needs an infinite operand, which only a caller of the check itself can give.
 class ArithmeticError : public RuntimeError
 {
 public:
-    enum class Fault { InvalidOperation, DivisionByZero, Overflow };
+    enum class Fault { InvalidOperation, Overflow };
 
     explicit ArithmeticError(Fault fault);
     const Fault fault;

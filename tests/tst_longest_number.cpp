@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -59,13 +60,15 @@ int inkWidth(const QString &text, const QFont &font, int dpi)
     return last - first + 1;
 }
 
-// Whether the control's text shows whole in the window: its ink there, inside the control's frame,
-// as wide as the same text drawn whole. A text cut at the control's edge or at the window's is
-// narrower; the frame, a few pixels in from the control's edges, is left out.
+// Whether the control's text shows whole in the window: its ink there, inside the control's
+// frame, as wide as the same text drawn whole. A text cut at the control's edge or at the window's
+// is narrower. The frame of a line edit is dark enough to count as ink, so it is left out.
 QString wholeOnScreen(const QWidget &control, const QString &text)
 {
     const QImage shown = control.window()->grab().toImage();
-    const int frame = control.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1;
+    const int frame = qobject_cast<const QLineEdit *>(&control)
+        ? control.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1
+        : 0;
     const QRect inside = control.geometry()
                              .adjusted(frame, frame, -frame, -frame)
                              .intersected(control.window()->rect());

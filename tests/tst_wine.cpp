@@ -34,7 +34,7 @@ void dieWithParent()
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
 }
 
-void stop(QProcess &process)
+void killProcess(QProcess &process)
 {
     if (process.state() == QProcess::NotRunning)
         return;
@@ -143,7 +143,7 @@ void TestWine::initTestCase()
 
 void TestWine::cleanup()
 {
-    stop(calculator);
+    killProcess(calculator);
     // So that the next test's window cannot be mistaken for this one's, still being torn down.
     ask("gone");
     if (separatorChanged)
@@ -156,15 +156,15 @@ void TestWine::cleanupTestCase()
 {
     driver.closeWriteChannel();
     if (!driver.waitForFinished(exitTimeoutMs))
-        stop(driver);
+        killProcess(driver);
     // Ends every process of the prefix, Wine's own services included, and then the server.
     QProcess kill;
     kill.setProcessEnvironment(wineEnvironment());
     kill.start(wineserver, {"--kill"});
     kill.waitForFinished(exitTimeoutMs);
     if (!wineServer.waitForFinished(exitTimeoutMs))
-        stop(wineServer);
-    stop(xvfb);
+        killProcess(wineServer);
+    killProcess(xvfb);
 }
 
 // Runs a Wine tool to its end; returns what went wrong, or nothing, with its output trimmed.
@@ -175,7 +175,7 @@ QString TestWine::runWine(const QStringList &arguments, QString *output)
     process.start(wine64, arguments);
     const QString command = arguments.join(' ');
     if (!process.waitForFinished(toolTimeoutMs)) {
-        stop(process);
+        killProcess(process);
         return command + ": no end within " + QString::number(toolTimeoutMs) + " ms";
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
@@ -238,12 +238,17 @@ QString TestWine::setDecimalSeparator(const QString &separator)
                     separator, "/f"});
 }
 
-// Read by each program as it starts, as Windows does after the user signs in again.
+// Read by each program as it starts, as Windows does after the user signs in again. On a loaded
+// machine reg.exe has been seen to exit 1 without a word, once in a whole run; it gets a second
+// try before the test fails.
 QString TestWine::setScreenDpi(int dpi)
 {
     dpiChanged = dpi != 96;
-    return runWine({"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
-                    "REG_DWORD", "/d", QString::number(dpi), "/f"});
+    const QStringList command{
+        "reg",       "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+        "REG_DWORD", "/d",  QString::number(dpi),           "/f"};
+    const QString failure = runWine(command);
+    return failure.isEmpty() ? failure : runWine(command);
 }
 
 // Whether the control's text shows whole: its ink on the screen as wide as the same text drawn

@@ -16,10 +16,6 @@
         <translation>Ungültige Operation</translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation>Division durch Null</translation>
-    </message>
-    <message>
         <source>Usage: %1 [option]
 An adding calculator in one window: key in a number, add it to the running total with
 the plus key, and read the total under the entry field.

@@ -16,10 +16,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The number is too large, so the total is unchanged.</source>
         <translation>Il numero è troppo grande, quindi il totale non cambia.</translation>
     </message>

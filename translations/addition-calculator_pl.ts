@@ -16,10 +16,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Division by zero</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The number is too large, so the total is unchanged.</source>
         <translation>Liczba jest za duża, więc suma się nie zmieniła.</translation>
     </message>

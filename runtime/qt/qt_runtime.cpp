@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
+#include <QtMath>
 
 #include <algorithm>
 #include <limits>
@@ -58,6 +60,30 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
     return nullptr;
 }
 
+// The widths that show a control's whole text, frame and margins included: for the entry, by the
+// sums QLineEdit makes as it paints, where the text's overhang and a pixel for the cursor must fit
+// beside the text or it scrolls the start of the text out of sight.
+int entryWidthFor(const QLineEdit &entry)
+{
+    constexpr int lineEditMargin = 2; // each side, inside the frame
+    const QFontMetricsF metrics(entry.font());
+    const int frame = entry.hasFrame()
+        ? entry.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &entry)
+        : 0;
+    const QMargins textMargins = entry.textMargins();
+    return qCeil(metrics.horizontalAdvance(entry.text()) + std::max(0.0, -metrics.minLeftBearing())
+                 + std::max(0.0, -metrics.minRightBearing()))
+        + 1 + 2 * (frame + lineEditMargin) + textMargins.left() + textMargins.right();
+}
+
+int labelWidthFor(const QLabel &label)
+{
+    const QFontMetrics metrics = label.fontMetrics();
+    return std::max(metrics.horizontalAdvance(label.text()),
+                    metrics.boundingRect(label.text()).width())
+        + label.width() - label.contentsRect().width();
+}
+
 } // namespace
 
 QtRuntime::QtRuntime(const FormDesign &design) :
@@ -90,11 +116,13 @@ QtRuntime::QtRuntime(const FormDesign &design) :
             widget->setFont(qtFont(*control.font));
         if (!control.accessibleName.empty())
             widget->setAccessibleName(translated(std::string(control.accessibleName).c_str()));
-        if (control.kind == ControlKind::TextBox)
+        if (control.kind == ControlKind::TextBox) {
             entry = static_cast<QLineEdit *>(widget);
+            entryDesigned = place;
+        }
         if (control.kind == ControlKind::Label) {
             total = static_cast<QLabel *>(widget);
-            totalPlace = place;
+            totalDesigned = place;
         }
         if (widget->focusPolicy() != Qt::NoFocus)
             tabOrder.emplace_back(control.tabIndex, widget);
@@ -117,18 +145,22 @@ std::string QtRuntime::entryText() const
 void QtRuntime::setEntryText(std::string_view text)
 {
     entry->setText(qtText(text));
+    fitTexts();
 }
 
 void QtRuntime::setTotalCaption(std::string_view text)
 {
     total->setText(qtText(text));
-    const QFontMetrics metrics = total->fontMetrics();
-    const int textWidth = std::max(metrics.horizontalAdvance(total->text()),
-                                   metrics.boundingRect(total->text()).width());
-    const Place place
-        = placeForText(totalPlace, textWidth + total->width() - total->contentsRect().width());
-    total->setGeometry(place.left, place.top, place.width, place.height);
-    windowWidget->setFixedWidth(clientWidthAround(clientWidth, {place}));
+    fitTexts();
+}
+
+void QtRuntime::fitTexts()
+{
+    const Place entryPlace = placeForText(entryDesigned, entryWidthFor(*entry));
+    const Place totalPlace = placeForText(totalDesigned, labelWidthFor(*total));
+    entry->setGeometry(entryPlace.left, entryPlace.top, entryPlace.width, entryPlace.height);
+    total->setGeometry(totalPlace.left, totalPlace.top, totalPlace.width, totalPlace.height);
+    windowWidget->setFixedWidth(clientWidthAround(clientWidth, {entryPlace, totalPlace}));
 }
 
 void QtRuntime::show()

@@ -33,10 +33,15 @@ public:
     QWidget &window() const { return *windowWidget; }
 
 private:
+    // A number a key writes shows whole: a control too narrow for its text widens, and the
+    // window with it, as layout.h has it; a text that fits puts both back as designed.
+    void fitTexts();
+
     std::unique_ptr<QWidget> windowWidget;
     QLineEdit *entry = nullptr;
     QLabel *total = nullptr;
-    Place totalPlace{};
+    Place entryDesigned{};
+    Place totalDesigned{};
     int clientWidth = 0;
     QWidget *firstInTabOrder = nullptr;
     std::string separator;
