@@ -89,6 +89,11 @@ void TestWineInstaller::cleanup()
         wine.program.kill();
         wine.program.waitForFinished();
     }
+    // A program that a failed test left running holds its files, and msiexec would leave them
+    // behind; it may be long gone already, so taskkill's status says nothing.
+    int status = 0;
+    QCOMPARE(wine.runForStatus({"taskkill", "/f", "/im", "addition-calculator.exe"}, &status),
+             QString());
     // Whatever a failed test left installed goes, so that the next one starts from nothing.
     QMap<QString, QString> products;
     QCOMPARE(installed(&products), QString());

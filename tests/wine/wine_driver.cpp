@@ -42,7 +42,8 @@
 
 namespace {
 
-constexpr DWORD timeoutMs = 10000;
+// On a loaded machine Wine can take many seconds to start a program and show its window.
+constexpr DWORD timeoutMs = 20000;
 constexpr DWORD pollMs = 20;
 const std::wstring windowTitle = L"Addition Calculator";
 
