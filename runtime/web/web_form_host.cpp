@@ -5,24 +5,24 @@
 
 namespace addcalc::runtime {
 
-FormHost::FormHost(const Project &project) :
+WebFormHost::WebFormHost(const Project &project) :
     forms(project.startupForm, words), form(project.createForm(forms))
 {
 }
 
-FormHost::~FormHost() = default;
+WebFormHost::~WebFormHost() = default;
 
-void FormHost::load()
+void WebFormHost::load()
 {
     dispatch("Form", Event::Load);
 }
 
-void FormHost::click(std::string_view control)
+void WebFormHost::click(std::string_view control)
 {
     dispatch(control, Event::Click);
 }
 
-void FormHost::dispatch(std::string_view source, Event event)
+void WebFormHost::dispatch(std::string_view source, Event event)
 {
     // The modal dialog shuts out the mouse and the keyboard, but not a click that comes another
     // way, from a screen reader or a script. Such a click is dropped, not run later: the report
@@ -36,7 +36,7 @@ void FormHost::dispatch(std::string_view source, Event event)
           });
 }
 
-void FormHost::reportClosed()
+void WebFormHost::reportClosed()
 {
     reportOpen = false;
     // Something the calculator does not know left it in a state nobody planned for: it ends.

@@ -12,12 +12,14 @@ namespace addcalc::runtime {
 
 // The start-up window and its window object on the page. Every event passes through dispatch(),
 // which runs it through raiseAndReport(), the one place that catches what a procedure raises, and
-// shows the report in a modal dialog.
-class FormHost
+// shows the report in a modal dialog. That dialog returns at once and closes later, which the
+// toolkit-free FormHost, built around a report that returns once answered, does not yet take; so
+// this host keeps the rule that no key runs while a report is open itself.
+class WebFormHost
 {
 public:
-    explicit FormHost(const Project &project);
-    ~FormHost();
+    explicit WebFormHost(const Project &project);
+    ~WebFormHost();
 
     void load();
     void click(std::string_view control);

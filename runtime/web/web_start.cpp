@@ -11,7 +11,7 @@ namespace addcalc::runtime {
 namespace {
 
 // The page's only window; it lives as long as the page does.
-FormHost *host = nullptr;
+WebFormHost *host = nullptr;
 
 void click(const std::string &control)
 {
@@ -29,7 +29,7 @@ void reportClosed()
 // returns while the page goes on.
 int start(const Project &project, int, char **)
 {
-    static FormHost pageHost(project);
+    static WebFormHost pageHost(project);
     host = &pageHost;
     pageHost.load();
     return 0;
