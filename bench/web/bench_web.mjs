@@ -2,8 +2,11 @@
 // Time to a painted, usable calculator in headless chromium, beside a static HTML page with the
 // same sixteen elements, the same style sheet and the same places, served side by side from one
 // server and loaded in turns, each in a fresh profile (a first visit: no cache, no service worker).
-// The page's first contentful paint comes when the program shows the window, after Form_Load has
-// run, so it is the moment the calculator is usable.
+// The figure is each page's first contentful paint. The calculator's loads also say where its time
+// goes: when each file has arrived, when its script hands the WebAssembly to the browser, when that
+// is compiled and instantiated, and when the calculator is ready (its window shown, its entry open
+// to typing). After each load a click must give the right answer, so a page that paints early
+// is also a page that counts.
 // Usage: node bench_web.mjs SITE WINDOW_PLACES [ROUNDS]
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -39,24 +42,68 @@ function staticPage() {
 ${markup.join('\n')}</main></body></html>`;
 }
 
-async function firstPaint(browser, url) {
+// Runs in the page before its own scripts: notes when the WebAssembly is handed over and when it
+// is ready, and when the calculator is, without changing what the page does.
+function markStart() {
+    const marks = (window.benchMarks = {});
+    const mark = (name) => { marks[name] ??= performance.now(); };
+    for (const name of ['instantiateStreaming', 'instantiate']) {
+        const instantiate = WebAssembly[name];
+        WebAssembly[name] = function (...args) {
+            mark('WebAssembly handed over');
+            return instantiate.apply(this, args).then((result) => {
+                mark('WebAssembly compiled and instantiated');
+                return result;
+            });
+        };
+    }
+    new MutationObserver(() => {
+        const window = document.getElementById('frmCalculator');
+        const entry = document.getElementById('txtNumbers');
+        if (window && !window.hidden && entry && !entry.readOnly)
+            mark('calculator ready');
+    }).observe(document, { attributes: true, childList: true, subtree: true });
+}
+
+async function load(browser, url) {
     const context = await browser.newContext();
+    await context.addInitScript(markStart);
     const page = await context.newPage();
     await page.goto(url);
-    const ms = await page.evaluate(() => new Promise((resolve) => {
+    const paint = await page.evaluate(() => new Promise((resolve) => {
         new PerformanceObserver((list) => {
-            const paint = list.getEntries().find((entry) => entry.name === 'first-contentful-paint');
-            if (paint)
-                resolve(paint.startTime);
+            const entry = list.getEntries().find((e) => e.name === 'first-contentful-paint');
+            if (entry)
+                resolve(entry.startTime);
         }).observe({ type: 'paint', buffered: true });
     }));
-    // The calculator must be usable at that paint: the entry and total written by Form_Load.
-    const state = await page.evaluate(() => [document.getElementById('txtNumbers').value,
-                                             document.getElementById('lblTotal').textContent]);
-    if (state.join('|') !== '0|Total: 0')
-        throw new Error(`${url} shows ${state}`);
+    const state = () => page.evaluate(() => [document.getElementById('txtNumbers').value,
+                                             document.getElementById('lblTotal').textContent].join('|'));
+    if (await state() !== '0|Total: 0')
+        throw new Error(`${url} shows ${await state()}`);
+    let marks = {};
+    if (!url.endsWith('static.html')) {
+        await page.getByRole('button', { name: '7', exact: true }).click();
+        await page.getByRole('button', { name: '+', exact: true }).click();
+        await page.waitForFunction(() => document.getElementById('lblTotal').textContent === 'Total: 7',
+                                   null, { timeout: 10000 });
+        if (await state() !== '0|Total: 7')
+            throw new Error(`7 + gives ${await state()}`);
+        marks = await page.evaluate(() => {
+            const arrived = {};
+            for (const entry of performance.getEntriesByType('resource'))
+                arrived[`${entry.name.split('/').pop()} arrived`] = entry.responseEnd;
+            return {
+                'index.html arrived': performance.getEntriesByType('navigation')[0].responseEnd,
+                'calculator.css arrived': arrived['calculator.css arrived'],
+                'addition-calculator.js arrived': arrived['addition-calculator.js arrived'],
+                'addition-calculator.wasm arrived': arrived['addition-calculator.wasm arrived'],
+                ...window.benchMarks,
+            };
+        });
+    }
     await context.close();
-    return ms;
+    return { paint, marks };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -70,13 +117,16 @@ const browser = await chromium.launch({
     args: process.getuid() === 0 ? ['--no-sandbox'] : [],
 });
 const times = { calculator: [], static: [] };
+const phases = [];
 try {
     // One of each first, not counted: the server's and the browser's first requests.
-    await firstPaint(browser, `${server.origin}/`);
-    await firstPaint(browser, `${server.origin}/static.html`);
+    await load(browser, `${server.origin}/`);
+    await load(browser, `${server.origin}/static.html`);
     for (let i = 0; i < Number(rounds); ++i) {
-        times.calculator.push(await firstPaint(browser, `${server.origin}/`));
-        times.static.push(await firstPaint(browser, `${server.origin}/static.html`));
+        const calculator = await load(browser, `${server.origin}/`);
+        times.calculator.push(calculator.paint);
+        phases.push({ ...calculator.marks, 'first contentful paint': calculator.paint });
+        times.static.push((await load(browser, `${server.origin}/static.html`)).paint);
     }
 } finally {
     await browser.close();
@@ -91,4 +141,10 @@ console.log(`first contentful paint, median of ${rounds} fresh loads each:`);
 console.log(`  calculator   ${calculator.toFixed(1)} ms  (min ${Math.min(...times.calculator).toFixed(1)}, max ${Math.max(...times.calculator).toFixed(1)})`);
 console.log(`  static page  ${staticPageMs.toFixed(1)} ms  (min ${Math.min(...times.static).toFixed(1)}, max ${Math.max(...times.static).toFixed(1)})`);
 console.log(`  ratio        ${(calculator / staticPageMs).toFixed(2)}`);
+console.log('the calculator\'s loads, median ms from the start of navigation:');
+const names = Object.keys(phases[0]);
+const medians = names.map((name) => [name, median(phases.map((p) => p[name]).filter((t) => t !== undefined))]);
+for (const [name, ms] of medians.sort((a, b) => a[1] - b[1]))
+    console.log(`  ${ms.toFixed(1).padStart(7)}  ${name}`);
+console.log(`  ratio of ready to the static page's paint  ${(medians.find(([name]) => name === 'calculator ready')[1] / staticPageMs).toFixed(2)}`);
 console.log(`program: addition-calculator.js ${bytes('addition-calculator.js')} bytes, .wasm ${bytes('addition-calculator.wasm')} bytes`);
