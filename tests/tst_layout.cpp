@@ -3,6 +3,7 @@
 // rules every window follows, without a window.
 #include "design.h"
 #include "layout.h"
+#include "toolkit_runtime.h"
 
 #include <QTest>
 
@@ -14,6 +15,7 @@ using addcalc::runtime::ControlDesign;
 using addcalc::runtime::Place;
 using addcalc::runtime::placeForText;
 using addcalc::runtime::placeOf;
+using addcalc::runtime::ToolkitRuntime;
 using addcalc::window::calculatorDesign;
 
 Q_DECLARE_METATYPE(Place)
@@ -33,6 +35,39 @@ const ControlDesign &control(std::string_view name)
     return *std::ranges::find(calculatorDesign().controls, name, &ControlDesign::name);
 }
 
+// A toolkit whose every character is ten pixels wide, with no frame; it notes any text written
+// into a control too narrow to show it whole.
+class TenPixelToolkit final : public ToolkitRuntime
+{
+public:
+    TenPixelToolkit() : ToolkitRuntime(calculatorDesign()) { placeAt(96, 96); }
+
+    void show() override { }
+    void unload() override { }
+
+    std::string texts[2] = {"0", "Total: 0"};
+    Place places[2]
+        = {placeOf(control("txtNumbers"), 96, 96), placeOf(control("lblTotal"), 96, 96)};
+    int clientWidth = 217;
+    bool shownCut = false;
+
+private:
+    static size_t index(TextControl control) { return control == TextControl::Entry ? 0 : 1; }
+
+    std::string text(TextControl control) const override { return texts[index(control)]; }
+    void writeText(TextControl control, std::string_view text) override
+    {
+        shownCut = shownCut || widthToShow(control, text) > places[index(control)].width;
+        texts[index(control)] = text;
+    }
+    int widthToShow(TextControl, std::string_view text) const override
+    {
+        return 10 * static_cast<int>(text.size());
+    }
+    void place(TextControl control, const Place &place) override { places[index(control)] = place; }
+    void setClientWidth(int width) override { clientWidth = width; }
+};
+
 } // namespace
 
 class TestLayout : public QObject
@@ -44,6 +79,7 @@ private slots:
     void placesFollowTheDpi();
     void aWideTextWidensItsControl_data();
     void aWideTextWidensItsControl();
+    void everyToolkitShowsKeyWrittenTextsWhole();
 };
 
 void TestLayout::placesFollowTheDpi_data()
@@ -103,6 +139,37 @@ void TestLayout::aWideTextWidensItsControl()
     QCOMPARE(placeForText(designed, neededWidth), place);
     // Beside the entry as designed, whichever reaches further sets the window's width.
     QCOMPARE(clientWidthAround(217, {placeOf(control("txtNumbers"), 96, 96), place}), clientWidth);
+}
+
+void TestLayout::everyToolkitShowsKeyWrittenTextsWhole()
+{
+    TenPixelToolkit window;
+    const Place entryDesigned = window.places[0];
+    const Place totalDesigned = window.places[1];
+
+    // 220 pixels: past the entry's margin and the window by three pixels.
+    window.setEntryText("-1.23456789012345E+308");
+    QCOMPARE(window.places[0], (Place{0, 15, 220, 23}));
+    QCOMPARE(window.places[1], totalDesigned);
+    QCOMPARE(window.clientWidth, 220);
+
+    // Fitting the total leaves the entry as wide as its text still needs.
+    window.setTotalCaption("Total: -1.23456789012345E+308");
+    QCOMPARE(window.places[0], (Place{0, 15, 220, 23}));
+    QCOMPARE(window.places[1], (Place{0, 48, 290, 20}));
+    QCOMPARE(window.clientWidth, 290);
+
+    // Text the user typed is measured as it stands when a key writes the other control.
+    window.texts[0] = "123456789012345";
+    window.setTotalCaption("Total: 0");
+    QCOMPARE(window.places[0], (Place{19, 15, 150, 23}));
+    QCOMPARE(window.places[1], totalDesigned);
+    QCOMPARE(window.clientWidth, 217);
+
+    window.setEntryText("0");
+    QCOMPARE(window.places[0], entryDesigned);
+    QCOMPARE(window.entryText(), std::string("0"));
+    QVERIFY(!window.shownCut);
 }
 
 QTEST_APPLESS_MAIN(TestLayout)

@@ -63,7 +63,7 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
 // The widths that show a control's whole text, frame and margins included: for the entry, by the
 // sums QLineEdit makes as it paints, where the text's overhang and a pixel for the cursor must fit
 // beside the text or it scrolls the start of the text out of sight.
-int entryWidthFor(const QLineEdit &entry)
+int entryWidthFor(const QLineEdit &entry, const QString &text)
 {
     constexpr int lineEditMargin = 2; // each side, inside the frame
     const QFontMetricsF metrics(entry.font());
@@ -71,25 +71,24 @@ int entryWidthFor(const QLineEdit &entry)
         ? entry.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &entry)
         : 0;
     const QMargins textMargins = entry.textMargins();
-    return qCeil(metrics.horizontalAdvance(entry.text()) + std::max(0.0, -metrics.minLeftBearing())
+    return qCeil(metrics.horizontalAdvance(text) + std::max(0.0, -metrics.minLeftBearing())
                  + std::max(0.0, -metrics.minRightBearing()))
         + 1 + 2 * (frame + lineEditMargin) + textMargins.left() + textMargins.right();
 }
 
-int labelWidthFor(const QLabel &label)
+int labelWidthFor(const QLabel &label, const QString &text)
 {
     const QFontMetrics metrics = label.fontMetrics();
-    return std::max(metrics.horizontalAdvance(label.text()),
-                    metrics.boundingRect(label.text()).width())
+    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width())
         + label.width() - label.contentsRect().width();
 }
 
 } // namespace
 
 QtRuntime::QtRuntime(const FormDesign &design) :
-    windowWidget(std::make_unique<QWidget>()),
-    separator(QLocale::system().decimalPoint().toStdString())
+    ToolkitRuntime(design), windowWidget(std::make_unique<QWidget>())
 {
+    setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     windowWidget->setObjectName(qtText(design.name));
     windowWidget->setWindowTitle(qtText(design.caption));
     // With Qt's high-DPI scaling on, a pixel here is 1/96 inch and Qt scales what is drawn; with
@@ -98,7 +97,6 @@ QtRuntime::QtRuntime(const FormDesign &design) :
     const int dpiX = windowWidget->logicalDpiX();
     const int dpiY = windowWidget->logicalDpiY();
     const Place client = clientPlaceOf(design, dpiX, dpiY);
-    clientWidth = client.width;
     windowWidget->setFixedSize(client.width, client.height);
     // The window's default font is the program's font too: a separate application font would load
     // a font face that nothing shows, before the first paint.
@@ -116,14 +114,10 @@ QtRuntime::QtRuntime(const FormDesign &design) :
             widget->setFont(qtFont(*control.font));
         if (!control.accessibleName.empty())
             widget->setAccessibleName(translated(std::string(control.accessibleName).c_str()));
-        if (control.kind == ControlKind::TextBox) {
+        if (control.kind == ControlKind::TextBox)
             entry = static_cast<QLineEdit *>(widget);
-            entryDesigned = place;
-        }
-        if (control.kind == ControlKind::Label) {
+        if (control.kind == ControlKind::Label)
             total = static_cast<QLabel *>(widget);
-            totalDesigned = place;
-        }
         if (widget->focusPolicy() != Qt::NoFocus)
             tabOrder.emplace_back(control.tabIndex, widget);
     }
@@ -133,34 +127,39 @@ QtRuntime::QtRuntime(const FormDesign &design) :
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     if (!tabOrder.empty())
         firstInTabOrder = tabOrder.front().second;
+    placeAt(dpiX, dpiY);
 }
 
 QtRuntime::~QtRuntime() = default;
 
-std::string QtRuntime::entryText() const
+std::string QtRuntime::text(TextControl control) const
 {
-    return entry->text().toStdString();
+    return (control == TextControl::Entry ? entry->text() : total->text()).toStdString();
 }
 
-void QtRuntime::setEntryText(std::string_view text)
+void QtRuntime::writeText(TextControl control, std::string_view text)
 {
-    entry->setText(qtText(text));
-    fitTexts();
+    if (control == TextControl::Entry)
+        entry->setText(qtText(text));
+    else
+        total->setText(qtText(text));
 }
 
-void QtRuntime::setTotalCaption(std::string_view text)
+int QtRuntime::widthToShow(TextControl control, std::string_view text) const
 {
-    total->setText(qtText(text));
-    fitTexts();
+    return control == TextControl::Entry ? entryWidthFor(*entry, qtText(text))
+                                         : labelWidthFor(*total, qtText(text));
 }
 
-void QtRuntime::fitTexts()
+void QtRuntime::place(TextControl control, const Place &place)
 {
-    const Place entryPlace = placeForText(entryDesigned, entryWidthFor(*entry));
-    const Place totalPlace = placeForText(totalDesigned, labelWidthFor(*total));
-    entry->setGeometry(entryPlace.left, entryPlace.top, entryPlace.width, entryPlace.height);
-    total->setGeometry(totalPlace.left, totalPlace.top, totalPlace.width, totalPlace.height);
-    windowWidget->setFixedWidth(clientWidthAround(clientWidth, {entryPlace, totalPlace}));
+    QWidget *widget = control == TextControl::Entry ? static_cast<QWidget *>(entry) : total;
+    widget->setGeometry(place.left, place.top, place.width, place.height);
+}
+
+void QtRuntime::setClientWidth(int width)
+{
+    windowWidget->setFixedWidth(width);
 }
 
 void QtRuntime::show()
@@ -173,11 +172,6 @@ void QtRuntime::show()
 void QtRuntime::unload()
 {
     windowWidget->close();
-}
-
-std::string QtRuntime::decimalSeparator() const
-{
-    return separator;
 }
 
 } // namespace addcalc::runtime

@@ -2,10 +2,7 @@
 #pragma once
 
 #include "form_design.h"
-#include "forms_runtime.h"
-#include "layout.h"
-
-#include <QString>
+#include "toolkit_runtime.h"
 
 #include <memory>
 
@@ -17,34 +14,28 @@ namespace addcalc::runtime {
 
 // The window on Qt Widgets, built from its design in one pass: twips become pixels at the screen's
 // logical DPI, and Qt's high-DPI scaling, where it is on, takes it from there.
-class QtRuntime final : public FormsRuntime
+class QtRuntime final : public ToolkitRuntime
 {
 public:
     explicit QtRuntime(const FormDesign &design);
     ~QtRuntime() override;
 
-    std::string entryText() const override;
-    void setEntryText(std::string_view text) override;
-    void setTotalCaption(std::string_view text) override;
     void show() override;
     void unload() override;
-    std::string decimalSeparator() const override;
 
     QWidget &window() const { return *windowWidget; }
 
 private:
-    // A number a key writes shows whole: a control too narrow for its text widens, and the
-    // window with it, as layout.h has it; a text that fits puts both back as designed.
-    void fitTexts();
+    std::string text(TextControl control) const override;
+    void writeText(TextControl control, std::string_view text) override;
+    int widthToShow(TextControl control, std::string_view text) const override;
+    void place(TextControl control, const Place &place) override;
+    void setClientWidth(int width) override;
 
     std::unique_ptr<QWidget> windowWidget;
     QLineEdit *entry = nullptr;
     QLabel *total = nullptr;
-    Place entryDesigned{};
-    Place totalDesigned{};
-    int clientWidth = 0;
     QWidget *firstInTabOrder = nullptr;
-    std::string separator;
 };
 
 } // namespace addcalc::runtime

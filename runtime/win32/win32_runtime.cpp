@@ -95,10 +95,9 @@ std::wstring windowText(HWND window)
     return text;
 }
 
-// The width of the control's text in its font, in pixels.
-int textWidth(HWND control)
+// The width of a text in the control's font, in pixels.
+int textWidth(HWND control, const std::wstring &text)
 {
-    const std::wstring text = windowText(control);
     const HDC context = GetDC(control);
     const HGDIOBJ previous
         = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
@@ -112,8 +111,9 @@ int textWidth(HWND control)
 } // namespace
 
 Win32Runtime::Win32Runtime(const Project &project, ClickHandler onClick) :
-    design(project.startupForm), click(std::move(onClick)), separator(userDecimalSeparator())
+    ToolkitRuntime(project.startupForm), design(project.startupForm), click(std::move(onClick))
 {
+    setDecimalSeparator(userDecimalSeparator());
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     const std::wstring className = wideText(project.applicationId);
     auto icon = [instance](int sizeMetric) {
@@ -172,24 +172,14 @@ void Win32Runtime::createControls()
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
         controls.push_back({control, handle});
         if (control->kind == ControlKind::TextBox) {
-            entry = {control, handle};
+            entry = handle;
             SendMessageW(handle, EM_SETLIMITTEXT, noLengthLimit, 0);
         }
         if (control->kind == ControlKind::Label)
-            total = {control, handle};
+            total = handle;
         if (!firstInTabOrder && (kind.style & WS_TABSTOP))
             firstInTabOrder = handle;
     }
-}
-
-Place Win32Runtime::designedPlace(const ControlDesign &control) const
-{
-    return placeOf(control, static_cast<int>(dpi), static_cast<int>(dpi));
-}
-
-Place Win32Runtime::designedClient() const
-{
-    return clientPlaceOf(design, static_cast<int>(dpi), static_cast<int>(dpi));
 }
 
 HFONT Win32Runtime::font(const FontDesign &wanted)
@@ -220,64 +210,73 @@ void Win32Runtime::placeControls(UINT newDpi)
     const auto oldFonts = std::move(fonts);
     fonts.clear();
     const HFONT windowFont = font(design.font);
+    const int dpiOfWindow = static_cast<int>(dpi);
     for (const Control &control : controls) {
-        const Place place = designedPlace(*control.design);
+        const Place place = placeOf(*control.design, dpiOfWindow, dpiOfWindow);
         SetWindowPos(control.handle, nullptr, place.left, place.top, place.width, place.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         const HFONT controlFont = control.design->font ? font(*control.design->font) : windowFont;
         SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont), TRUE);
     }
+    placeAt(dpiOfWindow, dpiOfWindow);
     fitTexts();
-}
-
-void Win32Runtime::fitTexts()
-{
-    // What the edit draws its text in: the control less its border and margins, less a pixel for
-    // the caret after the last character, which would otherwise scroll the first one out.
-    RECT formatting = {};
-    SendMessageW(entry.handle, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&formatting));
-    const Place entryDesigned = designedPlace(*entry.design);
-    const int entryFrame = entryDesigned.width - (formatting.right - formatting.left) + 1;
-    const Place entryPlace = placeForText(entryDesigned, textWidth(entry.handle) + entryFrame);
-    const Place totalPlace = placeForText(designedPlace(*total.design), textWidth(total.handle));
-    // Right-aligned text moves with the right edge, so nothing drawn at the old size can be kept.
-    for (const auto &[control, place] :
-         {std::pair(entry.handle, entryPlace), {total.handle, totalPlace}})
-        SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
-
-    clientWidth = clientWidthAround(designedClient().width, {entryPlace, totalPlace});
-    const SIZE size = frameSize();
-    SetWindowPos(windowHandle, nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 SIZE Win32Runtime::frameSize() const
 {
-    RECT frame = {0, 0, clientWidth, designedClient().height};
+    RECT frame = {0, 0, clientWidth, twipsToPixels(design.clientHeight, static_cast<int>(dpi))};
     AdjustWindowRectExForDpi(&frame, frameStyle, FALSE, 0, dpi);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-std::string Win32Runtime::entryText() const
+HWND Win32Runtime::handleOf(TextControl control) const
 {
-    return utf8Text(windowText(entry.handle));
+    return control == TextControl::Entry ? entry : total;
 }
 
-void Win32Runtime::setEntryText(std::string_view text)
+std::string Win32Runtime::text(TextControl control) const
+{
+    return utf8Text(windowText(handleOf(control)));
+}
+
+void Win32Runtime::writeText(TextControl control, std::string_view text)
 {
     const std::wstring wide = wideText(text);
-    SetWindowTextW(entry.handle, wide.c_str());
-    fitTexts();
-    // The caret goes to the end, where the next digit appears, and takes the view with it.
-    SendMessageW(entry.handle, EM_SETSEL, wide.size(), static_cast<LPARAM>(wide.size()));
-    SendMessageW(entry.handle, EM_SCROLLCARET, 0, 0);
+    SetWindowTextW(handleOf(control), wide.c_str());
+    if (control == TextControl::Entry) {
+        // The caret goes to the end, where the next digit appears, and takes the view with it.
+        SendMessageW(entry, EM_SETSEL, wide.size(), static_cast<LPARAM>(wide.size()));
+        SendMessageW(entry, EM_SCROLLCARET, 0, 0);
+    }
 }
 
-void Win32Runtime::setTotalCaption(std::string_view text)
+int Win32Runtime::widthToShow(TextControl control, std::string_view text) const
 {
-    SetWindowTextW(total.handle, wideText(text).c_str());
-    fitTexts();
+    const int width = textWidth(handleOf(control), wideText(text));
+    if (control == TextControl::Total)
+        return width;
+    // What the edit draws its text in: the control less its border and margins, less a pixel for
+    // the caret after the last character, which would otherwise scroll the first one out.
+    RECT window = {};
+    RECT formatting = {};
+    GetWindowRect(entry, &window);
+    SendMessageW(entry, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&formatting));
+    return width + (window.right - window.left) - (formatting.right - formatting.left) + 1;
+}
+
+void Win32Runtime::place(TextControl control, const Place &place)
+{
+    // Right-aligned text moves with the right edge, so nothing drawn at the old size can be kept.
+    SetWindowPos(handleOf(control), nullptr, place.left, place.top, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+}
+
+void Win32Runtime::setClientWidth(int width)
+{
+    clientWidth = width;
+    const SIZE size = frameSize();
+    SetWindowPos(windowHandle, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32Runtime::show()
@@ -291,11 +290,6 @@ void Win32Runtime::show()
 void Win32Runtime::unload()
 {
     DestroyWindow(windowHandle);
-}
-
-std::string Win32Runtime::decimalSeparator() const
-{
-    return separator;
 }
 
 void Win32Runtime::rememberFocus()
@@ -353,7 +347,7 @@ LRESULT Win32Runtime::handle(UINT message, WPARAM wParam, LPARAM lParam)
         // The regional settings announce a change as "intl"; the next key reads and writes with
         // the separator the user has now.
         if (lParam && std::wstring_view(reinterpret_cast<const wchar_t *>(lParam)) == L"intl")
-            separator = userDecimalSeparator();
+            setDecimalSeparator(userDecimalSeparator());
         break;
     case WM_DPICHANGED: {
         placeControls(HIWORD(wParam));

@@ -2,9 +2,8 @@
 #pragma once
 
 #include "form_design.h"
-#include "forms_runtime.h"
-#include "layout.h"
 #include "project.h"
+#include "toolkit_runtime.h"
 
 #include <windows.h>
 
@@ -19,7 +18,7 @@ namespace addcalc::runtime {
 // The window on the Win32 API, from the standard window classes: BUTTON, EDIT and STATIC. Places,
 // sizes and fonts follow the window's DPI: built at the DPI of the monitor it opens on, and built
 // again from the design when it moves to a monitor of another DPI.
-class Win32Runtime final : public FormsRuntime
+class Win32Runtime final : public ToolkitRuntime
 {
 public:
     using ClickHandler = std::function<void(std::string_view control)>;
@@ -27,12 +26,8 @@ public:
     Win32Runtime(const Project &project, ClickHandler onClick);
     ~Win32Runtime() override;
 
-    std::string entryText() const override;
-    void setEntryText(std::string_view text) override;
-    void setTotalCaption(std::string_view text) override;
     void show() override;
     void unload() override;
-    std::string decimalSeparator() const override;
 
     HWND window() const { return windowHandle; }
 
@@ -55,12 +50,16 @@ private:
 
     void createControls();
     void placeControls(UINT dpi);
-    void fitTexts();
     SIZE frameSize() const;
     void rememberFocus();
-    Place designedPlace(const ControlDesign &control) const;
-    Place designedClient() const;
     HFONT font(const FontDesign &design);
+
+    std::string text(TextControl control) const override;
+    void writeText(TextControl control, std::string_view text) override;
+    int widthToShow(TextControl control, std::string_view text) const override;
+    void place(TextControl control, const Place &place) override;
+    void setClientWidth(int width) override;
+    HWND handleOf(TextControl control) const;
 
     const FormDesign &design;
     ClickHandler click;
@@ -69,13 +68,12 @@ private:
     std::vector<std::pair<const FontDesign *, Font>> fonts;
     HWND windowHandle = nullptr;
     std::vector<Control> controls;
-    Control entry = {};
-    Control total = {};
+    HWND entry = nullptr;
+    HWND total = nullptr;
     // The design's, unless a text widened a control past it.
     int clientWidth = 0;
     HWND firstInTabOrder = nullptr;
     HWND lastFocus = nullptr;
-    std::string separator;
 };
 
 } // namespace addcalc::runtime

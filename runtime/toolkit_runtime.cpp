@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit_runtime.h"
+
+namespace addcalc::runtime {
+
+void ToolkitRuntime::setEntryText(std::string_view text)
+{
+    fitTexts(text, this->text(TextControl::Total));
+    writeText(TextControl::Entry, text);
+}
+
+void ToolkitRuntime::setTotalCaption(std::string_view text)
+{
+    fitTexts(this->text(TextControl::Entry), text);
+    writeText(TextControl::Total, text);
+}
+
+void ToolkitRuntime::placeAt(int dpiX, int dpiY)
+{
+    for (const ControlDesign &control : design.controls) {
+        if (control.kind == ControlKind::TextBox)
+            entryDesigned = placeOf(control, dpiX, dpiY);
+        if (control.kind == ControlKind::Label)
+            totalDesigned = placeOf(control, dpiX, dpiY);
+    }
+    clientWidthDesigned = clientPlaceOf(design, dpiX, dpiY).width;
+}
+
+void ToolkitRuntime::fitTexts(std::string_view entry, std::string_view total)
+{
+    const Place entryPlace = placeForText(entryDesigned, widthToShow(TextControl::Entry, entry));
+    const Place totalPlace = placeForText(totalDesigned, widthToShow(TextControl::Total, total));
+    place(TextControl::Entry, entryPlace);
+    place(TextControl::Total, totalPlace);
+    setClientWidth(clientWidthAround(clientWidthDesigned, {entryPlace, totalPlace}));
+}
+
+} // namespace addcalc::runtime
