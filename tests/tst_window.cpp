@@ -15,6 +15,12 @@
 #include <algorithm>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
 using addcalc::runtime::ControlDesign;
 using addcalc::runtime::ControlKind;
 using addcalc::runtime::FontDesign;
@@ -37,6 +43,29 @@ int cursorX(QLineEdit *entry)
     // QLineEdit places its text as it paints.
     entry->repaint();
     return entry->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+}
+
+// The bytes the program holds on its heap, whichever allocator serves it.
+size_t heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+// The controls Tab reaches from the one focused, once round the window.
+QStringList tabWalk()
+{
+    QStringList walked;
+    const QWidget *start = QApplication::focusWidget();
+    do {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    } while (QApplication::focusWidget() != start && walked.size() < 20);
+    return walked;
 }
 
 } // namespace
@@ -69,6 +98,7 @@ private slots:
     void longTotalIsShownWhole_data();
     void longTotalIsShownWhole();
     void longEntryRestsWhileNothingHappens();
+    void writingOverALongPasteFreesItsMemoryUnseen();
 
 private:
     WidgetFixture fixture;
@@ -214,15 +244,9 @@ void TestWindow::focusStartsOnZeroAndTabWalksTheDesignOrder()
     QVERIFY(QTest::qWaitForWindowActive(&ui().window()));
     QCOMPARE(QApplication::focusWidget(), ui().key("cmd0"));
 
-    const QStringList expected{"cmd1",       "cmd2",   "cmd3",  "cmd4",  "cmd5",
-                               "cmd6",       "cmd7",   "cmd8",  "cmd9",  "cmdAdd",
-                               "txtNumbers", "cmdOff", "cmdCC", "cmdCE", "cmd0"};
-    QStringList walked;
-    for (qsizetype i = 0; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walked << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(walked, expected);
+    QCOMPARE(tabWalk(),
+             (QStringList{"cmd1", "cmd2", "cmd3", "cmd4", "cmd5", "cmd6", "cmd7", "cmd8", "cmd9",
+                          "cmdAdd", "txtNumbers", "cmdOff", "cmdCC", "cmdCE", "cmd0"}));
 }
 
 // The separator is the user's, read once as the program starts: tst_decimal_separator replays the
@@ -391,6 +415,55 @@ void TestWindow::longEntryRestsWhileNothingHappens()
     QCOMPARE(paintsWhileIdle(QString(100'000, u'7')), 0);
     fixture.destroyWindow();
     QVERIFY(QGuiApplication::styleHints()->cursorFlashTime() > 0);
+}
+
+// A paste leaves QLineEdit an undo history of about 18 bytes a character that outlives any text
+// set afterwards. "CC" must give that back, and leave an entry a user cannot tell from the one
+// before: pressed the way a screen reader presses it, which leaves the focus in the entry.
+void TestWindow::writingOverALongPasteFreesItsMemoryUnseen()
+{
+    ui().window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&ui().window()));
+    QLineEdit *entry = ui().entry();
+    const QFont designedFont = entry->font();
+    const QRect designedPlace = entry->geometry();
+    const size_t heapBefore = heapInUse();
+
+    QApplication::clipboard()->setText(QString(200'000, u'7'));
+    entry->setFocus();
+    entry->selectAll();
+    QTest::keySequence(entry, QKeySequence::Paste);
+    QCOMPARE(entry->text().size(), 200'000);
+    QApplication::clipboard()->setText("0");
+    QAccessible::queryAccessibleInterface(ui().key("cmdCC"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    // A press is an animated click, which ends a moment later.
+    QTRY_COMPARE(ui().entry()->text(), "0");
+
+    entry = ui().entry();
+    const qint64 heapGrowth = qint64(heapInUse()) - qint64(heapBefore);
+    QVERIFY2(heapGrowth < 1'000'000, qPrintable(QString("%1 bytes more").arg(heapGrowth)));
+    QCOMPARE(QApplication::focusWidget(), entry);
+    QCOMPARE(entry->geometry(), designedPlace);
+    QCOMPARE(entry->font(), designedFont);
+    QCOMPARE(QAccessible::queryAccessibleInterface(entry)->text(QAccessible::Name), "Entry");
+    QVERIFY(QGuiApplication::styleHints()->cursorFlashTime() > 0);
+
+    // Undo takes back what was typed since, and nothing from before "CC".
+    QTest::keyClicks(entry, "5");
+    QTest::keySequence(entry, QKeySequence::Undo);
+    QCOMPARE(entry->text(), "0");
+    QTest::keySequence(entry, QKeySequence::Undo);
+    QCOMPARE(entry->text(), "0");
+    QTest::keyClicks(entry, "25");
+    ui().click({"cmdAdd"});
+    QCOMPARE(ui().total()->text(), "Total: 25");
+
+    entry->setFocus();
+    QCOMPARE(tabWalk(),
+             (QStringList{"cmdOff", "cmdCC", "cmdCE", "cmd0", "cmd1", "cmd2", "cmd3", "cmd4",
+                          "cmd5", "cmd6", "cmd7", "cmd8", "cmd9", "cmdAdd", "txtNumbers"}));
 }
 
 QTEST_MAIN(TestWindow)

@@ -34,12 +34,11 @@ void keepLargeBuffers()
 #endif
 }
 
-void giveFreedMemoryBack()
+void useDefaultBuffers()
 {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_MAX, defaultMmapMax);
     mallopt(M_TRIM_THRESHOLD, defaultTrimThreshold);
-    malloc_trim(0);
 #endif
 }
 
@@ -55,8 +54,17 @@ LongEntryWatch::LongEntryWatch(QLineEdit *entry) : QObject(entry), entry(entry)
 // back.
 LongEntryWatch::~LongEntryWatch()
 {
-    if (savedFlashTime >= 0)
-        QGuiApplication::styleHints()->setCursorFlashTime(savedFlashTime);
+    if (savedFlashTime < 0)
+        return;
+    QGuiApplication::styleHints()->setCursorFlashTime(savedFlashTime);
+    useDefaultBuffers();
+}
+
+void LongEntryWatch::giveFreedMemoryBack()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void LongEntryWatch::follow(qsizetype length)
@@ -67,6 +75,7 @@ void LongEntryWatch::follow(qsizetype length)
         return;
     QStyleHints *hints = QGuiApplication::styleHints();
     if (isLong) {
+        beenLong = true;
         savedFlashTime = hints->cursorFlashTime();
         hints->setCursorFlashTime(0);
         shortFont = entry->font();
@@ -78,6 +87,7 @@ void LongEntryWatch::follow(qsizetype length)
         entry->setFont(shortFont);
         hints->setCursorFlashTime(savedFlashTime);
         savedFlashTime = -1;
+        useDefaultBuffers();
         giveFreedMemoryBack();
     }
 }

@@ -31,12 +31,19 @@ public:
 
     static constexpr qsizetype longestShortEntry = 10'000;
 
+    // Whether the entry has held a long text at any time, even if it is short now.
+    bool hasBeenLong() const { return beenLong; }
+
+    // Gives what the heap holds free back to the system, where the C library can do that.
+    static void giveFreedMemoryBack();
+
 private:
     void follow(qsizetype length);
 
     QLineEdit *entry;
     QFont shortFont;
     int savedFlashTime = -1;
+    bool beenLong = false;
 };
 
 } // namespace addcalc::runtime

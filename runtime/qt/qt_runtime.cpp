@@ -48,7 +48,6 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
         // QLineEdit caps its text at 32767 characters by default; this entry has no limit.
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setAlignment(rightEdge);
-        new LongEntryWatch(edit);
         return edit;
     }
     case ControlKind::Label: {
@@ -58,6 +57,18 @@ QWidget *createControl(const ControlDesign &design, QWidget *parent)
     }
     }
     return nullptr;
+}
+
+// A control as the design has it, except for its place.
+QWidget *buildControl(const ControlDesign &design, QWidget *parent)
+{
+    QWidget *widget = createControl(design, parent);
+    widget->setObjectName(qtText(design.name));
+    if (design.font)
+        widget->setFont(qtFont(*design.font));
+    if (!design.accessibleName.empty())
+        widget->setAccessibleName(translated(std::string(design.accessibleName).c_str()));
+    return widget;
 }
 
 // The widths that show a control's whole text, frame and margins included: for the entry, by the
@@ -106,16 +117,14 @@ QtRuntime::QtRuntime(const FormDesign &design) :
 
     std::vector<std::pair<int, QWidget *>> tabOrder;
     for (const ControlDesign &control : design.controls) {
-        QWidget *widget = createControl(control, windowWidget.get());
-        widget->setObjectName(qtText(control.name));
+        QWidget *widget = buildControl(control, windowWidget.get());
         const Place place = placeOf(control, dpiX, dpiY);
         widget->setGeometry(place.left, place.top, place.width, place.height);
-        if (control.font)
-            widget->setFont(qtFont(*control.font));
-        if (!control.accessibleName.empty())
-            widget->setAccessibleName(translated(std::string(control.accessibleName).c_str()));
-        if (control.kind == ControlKind::TextBox)
+        if (control.kind == ControlKind::TextBox) {
             entry = static_cast<QLineEdit *>(widget);
+            entryWatch = new LongEntryWatch(entry);
+            entryDesign = control;
+        }
         if (control.kind == ControlKind::Label)
             total = static_cast<QLabel *>(widget);
         if (widget->focusPolicy() != Qt::NoFocus)
@@ -139,10 +148,34 @@ std::string QtRuntime::text(TextControl control) const
 
 void QtRuntime::writeText(TextControl control, std::string_view text)
 {
-    if (control == TextControl::Entry)
-        entry->setText(qtText(text));
-    else
+    if (control == TextControl::Total) {
         total->setText(qtText(text));
+        return;
+    }
+    if (entryWatch->hasBeenLong())
+        renewEntry();
+    entry->setText(qtText(text));
+}
+
+// QLineEdit's undo history takes about 18 bytes for each character ever pasted, and keeps that
+// room for as long as the line edit lives, though setText empties it. So once the entry has held
+// a long text, the next text the program writes goes into a fresh line edit that takes the old
+// one's place, name, font, focus and place in the tab order; setText would have left no undo to
+// keep, and the megabytes go back to the system.
+void QtRuntime::renewEntry()
+{
+    QLineEdit *old = entry;
+    entry = static_cast<QLineEdit *>(buildControl(entryDesign, windowWidget.get()));
+    entryWatch = new LongEntryWatch(entry);
+    entry->setGeometry(old->geometry());
+    QWidget::setTabOrder(old, entry);
+    if (firstInTabOrder == old)
+        firstInTabOrder = entry;
+    if (windowWidget->focusWidget() == old)
+        entry->setFocus();
+    entry->setVisible(old->isVisibleTo(windowWidget.get()));
+    delete old;
+    LongEntryWatch::giveFreedMemoryBack();
 }
 
 int QtRuntime::widthToShow(TextControl control, std::string_view text) const

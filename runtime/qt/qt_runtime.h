@@ -12,6 +12,8 @@ class QWidget;
 
 namespace addcalc::runtime {
 
+class LongEntryWatch;
+
 // The window on Qt Widgets, built from its design in one pass: twips become pixels at the screen's
 // logical DPI, and Qt's high-DPI scaling, where it is on, takes it from there.
 class QtRuntime final : public ToolkitRuntime
@@ -31,9 +33,12 @@ private:
     int widthToShow(TextControl control, std::string_view text) const override;
     void place(TextControl control, const Place &place) override;
     void setClientWidth(int width) override;
+    void renewEntry();
 
     std::unique_ptr<QWidget> windowWidget;
     QLineEdit *entry = nullptr;
+    LongEntryWatch *entryWatch = nullptr;
+    ControlDesign entryDesign{};
     QLabel *total = nullptr;
     QWidget *firstInTabOrder = nullptr;
 };
