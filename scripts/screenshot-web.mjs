@@ -17,6 +17,8 @@ try {
         await page.goto(server.origin);
         for (const key of ['1', '2', '3', '+', '4', '5'])
             await page.getByRole('button', { name: key, exact: true }).click();
+        // The window paints before the program has loaded, and keys clicked then wait for it.
+        await page.waitForFunction(() => document.getElementById('txtNumbers').value === '45');
         await page.locator('#frmCalculator').screenshot({
             path: new URL(`../docs/screenshots/calculator-web-${scale * 100}.png`, import.meta.url).pathname,
         });

@@ -90,16 +90,10 @@ async function load(browser, url) {
         if (await state() !== '0|Total: 7')
             throw new Error(`7 + gives ${await state()}`);
         marks = await page.evaluate(() => {
-            const arrived = {};
+            const arrived = { 'index.html arrived': performance.getEntriesByType('navigation')[0].responseEnd };
             for (const entry of performance.getEntriesByType('resource'))
                 arrived[`${entry.name.split('/').pop()} arrived`] = entry.responseEnd;
-            return {
-                'index.html arrived': performance.getEntriesByType('navigation')[0].responseEnd,
-                'calculator.css arrived': arrived['calculator.css arrived'],
-                'addition-calculator.js arrived': arrived['addition-calculator.js arrived'],
-                'addition-calculator.wasm arrived': arrived['addition-calculator.wasm arrived'],
-                ...window.benchMarks,
-            };
+            return { ...arrived, ...window.benchMarks };
         });
     }
     await context.close();

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The page's part of the web layer: the listeners that hand the window's events to the C++ side
-// (Module.click, Module.reportClosed), as an emscripten JavaScript library.
+// (Module.click, Module.reportClosed), as an emscripten JavaScript library. The keys' clicks are
+// heard from the start by page_start.js.
 mergeInto(LibraryManager.library, {
     addcalcListenToWindow: function (windowId) {
         const window_ = document.getElementById(UTF8ToString(windowId));
-        window_.addEventListener('click', (event) => {
-            const key = event.target.closest('button[name]');
-            if (key)
-                Module['click'](key.name);
-        });
         // Tab walks round the window's controls, from the last back to the first, as in a
         // desktop window, rather than out into the browser.
         window_.addEventListener('keydown', (event) => {
@@ -24,6 +20,14 @@ mergeInto(LibraryManager.library, {
                 wrapTo.focus();
             }
         });
+    },
+
+    // From now on a key runs when it is clicked; those clicked while the program was loading
+    // (page_start.js) run first, in their order.
+    addcalcTakeKeys: function () {
+        Module['pressKey'] = (name) => Module['click'](name);
+        for (const name of Module['waitingKeys'].splice(0))
+            Module['click'](name);
     },
 
     addcalcListenToReport: function (dialogId) {

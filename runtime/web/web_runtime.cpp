@@ -3,9 +3,7 @@
 
 #include "translatable.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 // page_events.js
 extern "C" {
@@ -30,45 +28,9 @@ val element(const char *tag)
     return document().call<val>("createElement", std::string(tag));
 }
 
-std::string pixels(int twips)
+val elementById(std::string_view id)
 {
-    return std::to_string(twipsToPixels(twips)) + "px";
-}
-
-void setFont(val style, const FontDesign &font)
-{
-    // Where the design's font is missing, as it is outside Windows, a sans-serif face of the same
-    // size and weight stands in.
-    style.set("fontFamily", "\"" + std::string(font.family) + "\", sans-serif");
-    style.set("fontSize", std::to_string(font.pointSize) + "pt");
-    style.set("fontWeight", std::to_string(font.weight));
-}
-
-val createControl(const ControlDesign &design)
-{
-    switch (design.kind) {
-    case ControlKind::Button: {
-        val button = element("button");
-        button.set("type", std::string("button"));
-        button.set("name", std::string(design.name));
-        button.set("textContent", std::string(design.caption));
-        return button;
-    }
-    case ControlKind::TextBox: {
-        val input = element("input");
-        input.set("type", std::string("text"));
-        // No maxlength: the entry has no limit on its length.
-        input.set("spellcheck", false);
-        input.call<void>("setAttribute", std::string("autocomplete"), std::string("off"));
-        return input;
-    }
-    case ControlKind::Label: {
-        val output = element("output");
-        output.set("textContent", std::string(design.caption));
-        return output;
-    }
-    }
-    return val::null();
+    return document().call<val>("getElementById", std::string(id));
 }
 
 } // namespace
@@ -76,53 +38,31 @@ val createControl(const ControlDesign &design)
 WebRuntime::WebRuntime(const FormDesign &design, const UserWords &words) :
     design(design),
     userWords(words),
-    window(element("main")),
+    window(elementById(design.name)),
     entry(val::null()),
     total(val::null()),
     firstInTabOrder(val::null())
 {
+    // The page's HTML already holds the window as the design has it (window_markup.h), in English;
+    // here it takes the words of the user's language.
     document()["documentElement"].set("lang", words.language());
     document().set("title", std::string(design.caption));
 
-    window.set("id", std::string(design.name));
-    window.set("hidden", true);
-    window.call<void>("setAttribute", std::string("aria-label"), std::string(design.caption));
-    val windowStyle = window["style"];
-    windowStyle.set("width", pixels(design.clientWidth));
-    windowStyle.set("height", pixels(design.clientHeight));
-    setFont(windowStyle, design.font);
-
-    // The page's own order is the tab order, so Tab and the screen reader's reading follow it
-    // without positive tabindex values, which would put the keys ahead of the rest of the page.
-    std::vector<const ControlDesign *> inTabOrder;
-    for (const ControlDesign &control : design.controls)
-        inTabOrder.push_back(&control);
-    std::stable_sort(
-        inTabOrder.begin(), inTabOrder.end(),
-        [](const ControlDesign *a, const ControlDesign *b) { return a->tabIndex < b->tabIndex; });
-
-    for (const ControlDesign *control : inTabOrder) {
-        val widget = createControl(*control);
-        widget.set("id", std::string(control->name));
-        val style = widget["style"];
-        style.set("left", pixels(control->left));
-        style.set("top", pixels(control->top));
-        style.set("width", pixels(control->width));
-        style.set("height", pixels(control->height));
-        if (control->font)
-            setFont(style, *control->font);
-        if (!control->accessibleName.empty())
+    const ControlDesign *first = nullptr;
+    for (const ControlDesign &control : design.controls) {
+        val widget = elementById(control.name);
+        if (!control.accessibleName.empty())
             widget.call<void>("setAttribute", std::string("aria-label"),
-                              words.words(control->accessibleName));
-        if (control->kind == ControlKind::TextBox)
+                              words.words(control.accessibleName));
+        if (control.kind == ControlKind::TextBox)
             entry = widget;
-        if (control->kind == ControlKind::Label)
+        if (control.kind == ControlKind::Label)
             total = widget;
-        else if (firstInTabOrder.isNull())
-            firstInTabOrder = widget;
-        window.call<void>("append", widget);
+        else if (!first || control.tabIndex < first->tabIndex)
+            first = &control;
     }
-    document()["body"].call<void>("append", window);
+    if (first)
+        firstInTabOrder = elementById(first->name);
     addcalcListenToWindow(std::string(design.name).c_str());
 
     const val parts = val::global("Intl")["NumberFormat"].new_().call<val>("formatToParts", 1.5);
@@ -148,7 +88,7 @@ void WebRuntime::setTotalCaption(std::string_view text)
 
 void WebRuntime::show()
 {
-    window.set("hidden", false);
+    entry.call<void>("removeAttribute", std::string("readonly"));
     if (!firstInTabOrder.isNull())
         firstInTabOrder.call<void>("focus");
 }

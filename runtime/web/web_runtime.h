@@ -12,9 +12,10 @@
 
 namespace addcalc::runtime {
 
-// The window as elements of the page, built from the design: a <button> for each key, an <input>
-// for the entry and an <output> for the total, placed in CSS pixels, which are 1/96 inch; the
-// browser scales them for the screen. The page's script (page_events.js) hands their clicks on.
+// The window as elements of the page: a <button> for each key, an <input> for the entry and an
+// <output> for the total. The page's HTML holds them as the design has them (window_markup.h), so
+// this takes them over by their ids; the page's scripts (page_start.js, page_events.js) hand their
+// clicks on.
 class WebRuntime final : public FormsRuntime
 {
 public:

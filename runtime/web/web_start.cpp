@@ -6,6 +6,9 @@
 
 #include <string>
 
+// page_events.js
+extern "C" void addcalcTakeKeys();
+
 namespace addcalc::runtime {
 
 namespace {
@@ -32,6 +35,7 @@ int start(const Project &project, int, char **)
     static WebFormHost pageHost(project);
     host = &pageHost;
     pageHost.load();
+    addcalcTakeKeys();
     return 0;
 }
 

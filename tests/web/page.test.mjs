@@ -74,7 +74,11 @@ function controls(page, translations) {
         // Loads the page afresh: a new start of the calculator.
         async start() {
             await page.goto(server.origin);
-            await key('0').waitFor();
+            await this.started();
+        },
+        // The window paints before the program has loaded; the entry takes typing once it has.
+        async started() {
+            await page.waitForFunction(() => document.getElementById('txtNumbers')?.readOnly === false);
         },
     };
 }
@@ -213,6 +217,39 @@ describe('the key cases', () => {
     }
 });
 
+describe('before the program has loaded', () => {
+    test('the window paints at once; keys clicked then run in order once it has; typing is refused',
+         async () => {
+        // German settings, so that the window's English words in the page's HTML must give way.
+        const context = await browser.newContext({ locale: 'de-DE' });
+        const page = await context.newPage();
+        let loadProgram;
+        const programHeld = new Promise((resolve) => { loadProgram = resolve; });
+        await page.route('**/addition-calculator.wasm', async (route) => {
+            await programHeld;
+            await route.continue();
+        });
+        await page.goto(server.origin, { waitUntil: 'commit' });
+        const calculator = controls(page, new Map());
+        const entry = page.locator('#txtNumbers');
+        await calculator.key('1').click();
+        await calculator.key('2').click();
+        await calculator.key('+').click();
+        await calculator.key('3').click();
+        await entry.press('9');
+        assert.equal(await entry.inputValue(), '0', 'nothing runs before the program has loaded');
+        assert.equal(await calculator.total.textContent(), 'Total: 0');
+
+        loadProgram();
+        await page.waitForFunction(() => document.getElementById('lblTotal').textContent !== 'Total: 0');
+        assert.equal(await calculator.total.textContent(), 'Total: 12');
+        assert.equal(await entry.inputValue(), '3');
+        assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+        assert.equal(await page.getByRole('textbox', { name: translationsOf('de').get('Entry') }).count(), 1);
+        await context.close();
+    });
+});
+
 describe('the user\'s place', () => {
     test('under German settings the separator is a comma and the words are German', async () => {
         const calculator = await openCalculator({ locale: 'de-DE' });
@@ -283,7 +320,7 @@ describe('the end', () => {
         assert.equal(await page.getByRole('button').count(), 1);
         assert.ok(await page.getByText('The calculator has ended.').isVisible());
         await page.getByRole('button', { name: 'Start again' }).click();
-        await calculator.key('0').waitFor();
+        await calculator.started();
         assert.equal(await calculator.entry.inputValue(), '0');
         assert.equal(await calculator.total.textContent(), 'Total: 0');
         await calculator.close();
@@ -297,6 +334,7 @@ describe('offline', () => {
         await page.evaluate(() => navigator.serviceWorker.ready);
         await context.setOffline(true);
         await page.reload();
+        await calculator.started();
         await calculator.key('1').click();
         await calculator.key('2').click();
         await calculator.key('+').click();

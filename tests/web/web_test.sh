@@ -8,7 +8,7 @@ shift 3
 
 cmake -S "$source_dir" -B "$build_dir" --toolchain "$source_dir/cmake/emscripten.cmake" \
     -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$build_dir" -j2 --target addition-calculator-web -- --no-print-directory >/dev/null
+cmake --build "$build_dir" -j2 --target addition-calculator-web web-page -- --no-print-directory >/dev/null
 site=$build_dir/site
 rm -rf "$site"
 cmake --install "$build_dir" --prefix "$site" >/dev/null

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+#include "window_markup.h"
+
+#include "layout.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace addcalc::runtime {
+
+namespace {
+
+std::string escaped(std::string_view text)
+{
+    std::string html;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '"':
+            html += "&quot;";
+            break;
+        default:
+            html += c;
+        }
+    }
+    return html;
+}
+
+std::string attribute(std::string_view name, std::string_view value)
+{
+    return " " + std::string(name) + "=\"" + escaped(value) + "\"";
+}
+
+std::string controlMarkup(const ControlDesign &control, std::string_view entryText,
+                          std::string_view totalCaption)
+{
+    const std::string id = attribute("id", control.name);
+    const std::string label = control.accessibleName.empty()
+        ? std::string()
+        : attribute("aria-label", control.accessibleName);
+    switch (control.kind) {
+    case ControlKind::Button:
+        return "<button type=\"button\"" + attribute("name", control.name) + id + label + ">"
+            + escaped(control.caption) + "</button>";
+    case ControlKind::TextBox:
+        // No maxlength: the entry has no limit on its length.
+        return "<input type=\"text\"" + id + label + attribute("value", entryText)
+            + " spellcheck=\"false\" autocomplete=\"off\" readonly>";
+    case ControlKind::Label:
+        return "<output" + id + label + ">" + escaped(totalCaption) + "</output>";
+    }
+    return {};
+}
+
+std::string fontRules(const FontDesign &font)
+{
+    // Where the design's font is missing, as it is outside Windows, a sans-serif face of the same
+    // size and weight stands in.
+    char size[32];
+    std::snprintf(size, sizeof size, "%gpt", font.pointSize);
+    return " font-family: \"" + std::string(font.family) + "\", sans-serif; font-size: " + size
+        + "; font-weight: " + std::to_string(font.weight) + ";";
+}
+
+std::string placeRules(const Place &place)
+{
+    return " left: " + std::to_string(place.left) + "px; top: " + std::to_string(place.top)
+        + "px; width: " + std::to_string(place.width)
+        + "px; height: " + std::to_string(place.height) + "px;";
+}
+
+} // namespace
+
+std::string windowMarkup(const FormDesign &design, std::string_view entryText,
+                         std::string_view totalCaption)
+{
+    // The page's own order is the tab order, so Tab and the screen reader's reading follow it
+    // without positive tabindex values, which would put the keys ahead of the rest of the page.
+    std::vector<const ControlDesign *> inTabOrder;
+    for (const ControlDesign &control : design.controls)
+        inTabOrder.push_back(&control);
+    std::stable_sort(
+        inTabOrder.begin(), inTabOrder.end(),
+        [](const ControlDesign *a, const ControlDesign *b) { return a->tabIndex < b->tabIndex; });
+
+    std::string html
+        = "<main" + attribute("id", design.name) + attribute("aria-label", design.caption) + ">\n";
+    for (const ControlDesign *control : inTabOrder)
+        html += controlMarkup(*control, entryText, totalCaption) + "\n";
+    return html + "</main>\n";
+}
+
+std::string windowStyle(const FormDesign &design)
+{
+    const Place client = clientPlaceOf(design, 96, 96);
+    std::string css = "#" + std::string(design.name) + " { width: " + std::to_string(client.width)
+        + "px; height: " + std::to_string(client.height) + "px;" + fontRules(design.font) + " }\n";
+    for (const ControlDesign &control : design.controls)
+        css += "#" + std::string(control.name) + " {" + placeRules(placeOf(control, 96, 96))
+            + (control.font ? fontRules(*control.font) : std::string()) + " }\n";
+    return css;
+}
+
+} // namespace addcalc::runtime

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "form_design.h"
+
+#include <string>
+#include <string_view>
+
+namespace addcalc::runtime {
+
+// The window as the page's HTML and style sheet, written at build time, so that the browser paints
+// it as soon as the page arrives, before the program has loaded; WebRuntime then takes these
+// elements over by their ids. The entry takes no typing until the window is shown.
+std::string windowMarkup(const FormDesign &design, std::string_view entryText,
+                         std::string_view totalCaption);
+
+// The window's size and font, and each control's place (layout.h, at 96 dots per inch: the
+// browser scales CSS pixels for the screen) and font, as style sheet rules by id.
+std::string windowStyle(const FormDesign &design);
+
+} // namespace addcalc::runtime
