@@ -86,6 +86,7 @@ private slots:
     void controlsStandWhereTheDesignPutsThem();
     void keysFormTheirRowsAndColumns();
     void entryIsUnlimitedAndRightAligned();
+    void longEntryTakesKeysAndUndoAsAShortOne();
     void labelIsRightAlignedAndTakesNoFocus();
     void keysAreNeitherDefaultNorAccessKeys();
     void focusStartsOnZeroAndTabWalksTheDesignOrder();
@@ -220,6 +221,36 @@ void TestWindow::entryIsUnlimitedAndRightAligned()
     QVERIFY2(endOfLong > inside.center().x() && endOfLong <= inside.right(),
              qPrintable(
                  QString("the end of a long text at %1 of %2").arg(endOfLong).arg(inside.right())));
+}
+
+// A long entry is laid out with less care for what it does not need, once it has settled; what a
+// user sees and does with it stays the same.
+void TestWindow::longEntryTakesKeysAndUndoAsAShortOne()
+{
+    QLineEdit *entry = ui().entry();
+    entry->setText("12");
+    const QString longText(20'000, u'7');
+    QApplication::clipboard()->setText(longText);
+    entry->setFocus();
+    entry->selectAll();
+    QTest::keySequence(entry, QKeySequence::Paste);
+    QApplication::processEvents();
+
+    QTest::keyClicks(entry, "8");
+    QCOMPARE(entry->text(), longText + "8");
+    QCOMPARE(entry->cursorPosition(), longText.size() + 1);
+    const int end = cursorX(entry);
+    QVERIFY2(
+        end > entry->contentsRect().center().x() && end <= entry->contentsRect().right(),
+        qPrintable(QString("the end at %1 of %2").arg(end).arg(entry->contentsRect().right())));
+    QTest::keyClick(entry, Qt::Key_Home);
+    QVERIFY(cursorX(entry) < entry->contentsRect().center().x());
+    QTest::keyClick(entry, Qt::Key_End);
+
+    QTest::keySequence(entry, QKeySequence::Undo);
+    QCOMPARE(entry->text(), longText);
+    QTest::keySequence(entry, QKeySequence::Undo);
+    QCOMPARE(entry->text(), "12");
 }
 
 void TestWindow::labelIsRightAlignedAndTakesNoFocus()

@@ -2,6 +2,7 @@
 #include "long_entry_watch.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleHints>
 
@@ -79,10 +80,13 @@ void LongEntryWatch::follow(qsizetype length)
         savedFlashTime = hints->cursorFlashTime();
         hints->setCursorFlashTime(0);
         shortFont = entry->font();
-        QFont unshaped = shortFont;
-        unshaped.setStyleStrategy(QFont::PreferNoShaping);
-        entry->setFont(unshaped);
+        QFont plain = shortFont;
+        plain.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoFontMerging));
+        entry->setFont(plain);
         keepLargeBuffers();
+        // Not from inside the line edit's own change, which is still under way.
+        QMetaObject::invokeMethod(
+            this, [this] { holdDirection(); }, Qt::QueuedConnection);
     } else {
         entry->setFont(shortFont);
         hints->setCursorFlashTime(savedFlashTime);
@@ -90,6 +94,20 @@ void LongEntryWatch::follow(qsizetype length)
         useDefaultBuffers();
         giveFreedMemoryBack();
     }
+}
+
+// QLineEdit finds its text's direction anew for each layout and each placing of the cursor, by
+// reading up to the first letter; a text of digits has none, so each search reads all of it. A
+// long entry keeps the direction its text has now. The keyboard's direction keys are the one way
+// to tell a line edit that, and they hold until the line edit is replaced.
+void LongEntryWatch::holdDirection()
+{
+    if (savedFlashTime < 0)
+        return;
+    QKeyEvent direction(QEvent::KeyPress,
+                        entry->text().isRightToLeft() ? Qt::Key_Direction_R : Qt::Key_Direction_L,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(entry, &direction);
 }
 
 } // namespace addcalc::runtime

@@ -18,8 +18,10 @@ namespace addcalc::runtime {
 //   program's only text cursor, so holding it application-wide changes nothing else, and it is
 //   put back as soon as the entry is short again or gone.
 // - The entry's font skips OpenType shaping where a script does not need it, which is most of
-//   what a layout and a repaint cost on a text of digits. A short entry keeps the font as it was,
-//   so whatever a user reads in it is shaped as everywhere else.
+//   what a layout and a repaint cost on a text of digits, and takes every character from its own
+//   face, without looking in others for one it lacks. A short entry keeps the font as it was, so
+//   whatever a user reads in it is shaped and drawn as everywhere else.
+// - Its direction, left to right or right to left, is found once rather than on every edit.
 // - The large buffers of its layouts are kept for the next edit rather than mapped afresh each
 //   time; once the entry is short again, the memory they held goes back to the system, where the
 //   C library can do that.
@@ -39,6 +41,7 @@ public:
 
 private:
     void follow(qsizetype length);
+    void holdDirection();
 
     QLineEdit *entry;
     QFont shortFont;
