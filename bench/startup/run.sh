@@ -43,7 +43,7 @@ echo >&2
 echo "Medians of $runs alternating runs each on $DISPLAY ($(nproc) cores, idle ${idle_ms} ms)"
 printf '%-26s %10s %10s %-3s %7s\n' "" "bare" "calculator" "" "ratio"
 row "exec to window mapped" map_ms ms -
-row "exec to window painted" paint_ms ms 1.10
+row "exec to window painted" paint_ms ms 1.05
 row "CPU time to painted" cpu_ms ms -
 row "idle resident (VmRSS)" rss_kb kB 1.05
 row "idle proportional (Pss)" pss_kb kB -
