@@ -2,11 +2,13 @@
 // Time to a painted, usable calculator in headless chromium, beside a static HTML page with the
 // same sixteen elements, the same style sheet and the same places, served side by side from one
 // server and loaded in turns, each in a fresh profile (a first visit: no cache, no service worker).
-// The figure is each page's first contentful paint. The calculator's loads also say where its time
-// goes: when each file has arrived, when its script hands the WebAssembly to the browser, when that
-// is compiled and instantiated, and when the calculator is ready (its window shown, its entry open
-// to typing). After each load a click must give the right answer, so a page that paints early
-// is also a page that counts.
+// The figure is the time to a window that is painted and takes clicks: the static page's first
+// contentful paint; for the calculator the later of that paint and the moment its window takes
+// clicks (a key clicked from then on runs, once the program has loaded if not before). After each
+// load, "7" and "+" clicked at once must give a total of 7. The calculator's loads also say where
+// its time goes: when each file arrives, when the page hands the WebAssembly to the browser, when
+// that is compiled and instantiated, and when the program is ready (its window shown, its entry
+// open to typing), which the last line sets beside the static page's paint.
 // Usage: node bench_web.mjs SITE WINDOW_PLACES [ROUNDS]
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -47,12 +49,13 @@ ${markup.join('\n')}</main></body></html>`;
 function markStart() {
     const marks = (window.benchMarks = {});
     const mark = (name) => { marks[name] ??= performance.now(); };
-    for (const name of ['instantiateStreaming', 'instantiate']) {
-        const instantiate = WebAssembly[name];
+    // The page may compile the WebAssembly first and instantiate it later, or do both at once.
+    for (const name of ['compileStreaming', 'compile', 'instantiateStreaming', 'instantiate']) {
+        const original = WebAssembly[name];
         WebAssembly[name] = function (...args) {
             mark('WebAssembly handed over');
-            return instantiate.apply(this, args).then((result) => {
-                mark('WebAssembly compiled and instantiated');
+            return original.apply(this, args).then((result) => {
+                mark(name.startsWith('compile') ? 'WebAssembly compiled' : 'WebAssembly instantiated');
                 return result;
             });
         };
@@ -60,6 +63,8 @@ function markStart() {
     new MutationObserver(() => {
         const window = document.getElementById('frmCalculator');
         const entry = document.getElementById('txtNumbers');
+        if (window && !window.inert)
+            mark('window takes clicks');
         if (window && !window.hidden && entry && !entry.readOnly)
             mark('calculator ready');
     }).observe(document, { attributes: true, childList: true, subtree: true });
@@ -97,7 +102,8 @@ async function load(browser, url) {
         });
     }
     await context.close();
-    return { paint, marks };
+    // A click before the page's script holds it would be lost, so the window is not usable before.
+    return { usable: Math.max(paint, marks['window takes clicks'] ?? paint), paint, marks };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -118,9 +124,9 @@ try {
     await load(browser, `${server.origin}/static.html`);
     for (let i = 0; i < Number(rounds); ++i) {
         const calculator = await load(browser, `${server.origin}/`);
-        times.calculator.push(calculator.paint);
+        times.calculator.push(calculator.usable);
         phases.push({ ...calculator.marks, 'first contentful paint': calculator.paint });
-        times.static.push((await load(browser, `${server.origin}/static.html`)).paint);
+        times.static.push((await load(browser, `${server.origin}/static.html`)).usable);
     }
 } finally {
     await browser.close();
@@ -131,7 +137,7 @@ try {
 const calculator = median(times.calculator);
 const staticPageMs = median(times.static);
 const bytes = (file) => readFileSync(join(site, file)).length;
-console.log(`first contentful paint, median of ${rounds} fresh loads each:`);
+console.log(`painted and taking clicks, median of ${rounds} fresh loads each:`);
 console.log(`  calculator   ${calculator.toFixed(1)} ms  (min ${Math.min(...times.calculator).toFixed(1)}, max ${Math.max(...times.calculator).toFixed(1)})`);
 console.log(`  static page  ${staticPageMs.toFixed(1)} ms  (min ${Math.min(...times.static).toFixed(1)}, max ${Math.max(...times.static).toFixed(1)})`);
 console.log(`  ratio        ${(calculator / staticPageMs).toFixed(2)}`);
@@ -140,5 +146,5 @@ const names = Object.keys(phases[0]);
 const medians = names.map((name) => [name, median(phases.map((p) => p[name]).filter((t) => t !== undefined))]);
 for (const [name, ms] of medians.sort((a, b) => a[1] - b[1]))
     console.log(`  ${ms.toFixed(1).padStart(7)}  ${name}`);
-console.log(`  ratio of ready to the static page's paint  ${(medians.find(([name]) => name === 'calculator ready')[1] / staticPageMs).toFixed(2)}`);
+console.log(`  program ready / static page's paint  ${(medians.find(([name]) => name === 'calculator ready')[1] / staticPageMs).toFixed(2)}`);
 console.log(`program: addition-calculator.js ${bytes('addition-calculator.js')} bytes, .wasm ${bytes('addition-calculator.wasm')} bytes`);

@@ -1,20 +1,55 @@
 // SPDX-License-Identifier: MIT
-// The page's first script, run before the window's elements are read: the window is in the page's
-// HTML and paints before the program has loaded, so a key clicked in that time waits here and runs,
-// in the order clicked, once the program has shown the window (page_events.js). Emscripten's
-// script finds this Module and keeps it.
-var Module = {
-    waitingKeys: [],
-    pressKey(name) {
-        this.waitingKeys.push(name);
-    },
-};
+// The page's first script, run as soon as the page's HTML is read. The window is in that HTML and
+// paints before the program has loaded; this script lets the program's start overlap that time
+// and the arrival of its files. Emscripten's script, which runs next, finds this Module and keeps
+// it.
 
-document.addEventListener('click', (event) => {
-    const key = event.target.closest('#frmCalculator > button[name]');
-    if (key)
-        Module.pressKey(key.name);
-});
+// In a block, so that its names stay out of the program's script: they share Module alone.
+{
+    // The WebAssembly compiles as it arrives, while the program's script is still on its way,
+    // rather than once that script has run; the script only instantiates it
+    // (Module.instantiateWasm). Streaming needs the server to send it as application/wasm; from
+    // another server it compiles from its bytes.
+    const wasmFile = 'addition-calculator.wasm';
+    const compiledProgram = WebAssembly.compileStreaming(fetch(wasmFile)).catch(
+        () => fetch(wasmFile).then((response) => response.arrayBuffer()).then(WebAssembly.compile));
+
+    // The first look at the browser's locale data takes tens of milliseconds, so it is taken once
+    // the window has painted, while the program is still loading, and kept.
+    let separator;
+    const decimalSeparator = () => {
+        separator ??= new Intl.NumberFormat().formatToParts(1.5)
+            .find((part) => part.type === 'decimal')?.value ?? '';
+        return separator;
+    };
+    requestAnimationFrame(() => setTimeout(decimalSeparator));
+
+    // A key clicked before the program has shown the window waits here, and runs in the order
+    // clicked once it has (page_events.js).
+    var Module = {
+        waitingKeys: [],
+        pressKey(name) {
+            this.waitingKeys.push(name);
+        },
+        decimalSeparator,
+        instantiateWasm(imports, receiveInstance) {
+            compiledProgram.then((program) => WebAssembly.instantiate(program, imports))
+                .then((instance) => receiveInstance(instance))
+                .catch((error) => console.error(`${wasmFile}: ${error}`));
+            return {};
+        },
+    };
+
+    const window_ = document.getElementById('frmCalculator');
+    window_.addEventListener('click', (event) => {
+        const key = event.target.closest('button[name]');
+        if (key)
+            Module.pressKey(key.name);
+    });
+    // Deferred, this script does not hold up the page's first paint, so the window comes inert
+    // and takes clicks only from now on.
+    window_.inert = false;
+}
 
 // Offline after the first visit: the service worker keeps the page's files. Registered once the
 // page has loaded, so that it takes nothing from the first paint.

@@ -65,10 +65,8 @@ WebRuntime::WebRuntime(const FormDesign &design, const UserWords &words) :
         firstInTabOrder = elementById(first->name);
     addcalcListenToWindow(std::string(design.name).c_str());
 
-    const val parts = val::global("Intl")["NumberFormat"].new_().call<val>("formatToParts", 1.5);
-    for (int i = 0; i < parts["length"].as<int>(); ++i)
-        if (parts[i]["type"].as<std::string>() == "decimal")
-            separator = parts[i]["value"].as<std::string>();
+    // The page's script looks at the browser's locale while the program loads (page_start.js).
+    separator = val::module_property("decimalSeparator")().as<std::string>();
 }
 
 std::string WebRuntime::entryText() const

@@ -92,8 +92,9 @@ std::string windowMarkup(const FormDesign &design, std::string_view entryText,
         inTabOrder.begin(), inTabOrder.end(),
         [](const ControlDesign *a, const ControlDesign *b) { return a->tabIndex < b->tabIndex; });
 
-    std::string html
-        = "<main" + attribute("id", design.name) + attribute("aria-label", design.caption) + ">\n";
+    // Inert until the page's script is there to hold a click (page_start.js).
+    std::string html = "<main" + attribute("id", design.name)
+        + attribute("aria-label", design.caption) + " inert>\n";
     for (const ControlDesign *control : inTabOrder)
         html += controlMarkup(*control, entryText, totalCaption) + "\n";
     return html + "</main>\n";

@@ -35,9 +35,11 @@ after(async () => {
 // A page in a fresh browser profile; it fails the test on any script error, any message of the
 // console's error level (a Content-Security-Policy refusal among them) and any request that
 // leaves the page's own origin.
-async function openCalculator({ locale = 'en-US' } = {}) {
+async function openCalculator({ locale = 'en-US', route } = {}) {
     const context = await browser.newContext({ locale });
     const page = await context.newPage();
+    if (route)
+        await page.route(...route);
     const problems = [];
     page.on('pageerror', (error) => problems.push(`script error: ${error.message}`));
     page.on('console', (message) => {
@@ -247,6 +249,20 @@ describe('before the program has loaded', () => {
         assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
         assert.equal(await page.getByRole('textbox', { name: translationsOf('de').get('Entry') }).count(), 1);
         await context.close();
+    });
+
+    test('from a server that does not say the WebAssembly is WebAssembly, it starts all the same',
+         async () => {
+        const calculator = await openCalculator({
+            route: ['**/addition-calculator.wasm', async (route) => {
+                const response = await route.fetch();
+                await route.fulfill({ response, headers: { 'content-type': 'application/octet-stream' } });
+            }],
+        });
+        await calculator.key('4').click();
+        await calculator.key('+').click();
+        assert.equal(await calculator.total.textContent(), 'Total: 4');
+        await calculator.close();
     });
 });
 
