@@ -30,9 +30,8 @@ void ToolkitRuntime::fitTexts(std::string_view entry, std::string_view total)
 {
     const Place entryPlace = placeForText(entryDesigned, widthToShow(TextControl::Entry, entry));
     const Place totalPlace = placeForText(totalDesigned, widthToShow(TextControl::Total, total));
-    place(TextControl::Entry, entryPlace);
-    place(TextControl::Total, totalPlace);
-    setClientWidth(clientWidthAround(clientWidthDesigned, {entryPlace, totalPlace}));
+    placeTexts(entryPlace, totalPlace,
+               clientWidthAround(clientWidthDesigned, {entryPlace, totalPlace}));
 }
 
 } // namespace addcalc::runtime

@@ -39,8 +39,8 @@ protected:
     // The width of the control that shows all of `text` in its font: frame, margins and, for the
     // entry, the caret included.
     virtual int widthToShow(TextControl control, std::string_view text) const = 0;
-    virtual void place(TextControl control, const Place &place) = 0;
-    virtual void setClientWidth(int width) = 0;
+    // Both controls where their texts put them, and the window's client area as wide as given.
+    virtual void placeTexts(const Place &entry, const Place &total, int clientWidth) = 0;
 
 private:
     // Placed before the text is written, so the control never shows it cut, not even scrolled.

@@ -64,8 +64,12 @@ private:
     {
         return 10 * static_cast<int>(text.size());
     }
-    void place(TextControl control, const Place &place) override { places[index(control)] = place; }
-    void setClientWidth(int width) override { clientWidth = width; }
+    void placeTexts(const Place &entry, const Place &total, int width) override
+    {
+        places[0] = entry;
+        places[1] = total;
+        clientWidth = width;
+    }
 };
 
 } // namespace

@@ -184,15 +184,11 @@ int QtRuntime::widthToShow(TextControl control, std::string_view text) const
                                          : labelWidthFor(*total, qtText(text));
 }
 
-void QtRuntime::place(TextControl control, const Place &place)
+void QtRuntime::placeTexts(const Place &entryPlace, const Place &totalPlace, int clientWidth)
 {
-    QWidget *widget = control == TextControl::Entry ? static_cast<QWidget *>(entry) : total;
-    widget->setGeometry(place.left, place.top, place.width, place.height);
-}
-
-void QtRuntime::setClientWidth(int width)
-{
-    windowWidget->setFixedWidth(width);
+    entry->setGeometry(entryPlace.left, entryPlace.top, entryPlace.width, entryPlace.height);
+    total->setGeometry(totalPlace.left, totalPlace.top, totalPlace.width, totalPlace.height);
+    windowWidget->setFixedWidth(clientWidth);
 }
 
 void QtRuntime::show()

@@ -31,8 +31,7 @@ private:
     std::string text(TextControl control) const override;
     void writeText(TextControl control, std::string_view text) override;
     int widthToShow(TextControl control, std::string_view text) const override;
-    void place(TextControl control, const Place &place) override;
-    void setClientWidth(int width) override;
+    void placeTexts(const Place &entryPlace, const Place &totalPlace, int clientWidth) override;
     void renewEntry();
 
     std::unique_ptr<QWidget> windowWidget;

@@ -264,15 +264,12 @@ int Win32Runtime::widthToShow(TextControl control, std::string_view text) const
     return width + (window.right - window.left) - (formatting.right - formatting.left) + 1;
 }
 
-void Win32Runtime::place(TextControl control, const Place &place)
+void Win32Runtime::placeTexts(const Place &entryPlace, const Place &totalPlace, int width)
 {
     // Right-aligned text moves with the right edge, so nothing drawn at the old size can be kept.
-    SetWindowPos(handleOf(control), nullptr, place.left, place.top, place.width, place.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
-}
-
-void Win32Runtime::setClientWidth(int width)
-{
+    for (const auto &[control, place] : {std::pair(entry, entryPlace), {total, totalPlace}})
+        SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     clientWidth = width;
     const SIZE size = frameSize();
     SetWindowPos(windowHandle, nullptr, 0, 0, size.cx, size.cy,
