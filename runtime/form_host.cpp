@@ -24,12 +24,22 @@ void FormHost::dispatch(std::string_view source, Event event)
         = raiseAndReport(*form, source, event, [this](const char *words, const char *explanation) {
               reportOpen = true;
               toolkit.showReport(words, explanation);
-              reportOpen = false;
           });
     if (unknown) {
         unknownErrorSeen = true;
-        toolkit.end();
+        if (!reportOpen)
+            toolkit.end();
     }
+}
+
+void FormHost::reportClosed()
+{
+    if (!reportOpen)
+        return;
+    reportOpen = false;
+    // The report of an error the calculator does not know is the last thing the user sees.
+    if (unknownErrorSeen)
+        toolkit.end();
 }
 
 } // namespace addcalc::runtime

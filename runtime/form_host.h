@@ -20,7 +20,9 @@ public:
     {
     public:
         // A modal message on the window with the error's name and the sentence that explains it
-        // (empty for an error the calculator does not know); returns once the user dismisses it.
+        // (empty for an error the calculator does not know). Once the user dismisses it, the
+        // toolkit calls reportClosed(): before this returns where the message runs a modal loop,
+        // or later where it returns at once and closes by itself, as a page's dialog does.
         virtual void showReport(const char *words, const char *explanation) = 0;
         // Ends the program with a non-zero status, once the current event has run its course.
         virtual void end() = 0;
@@ -34,6 +36,7 @@ public:
 
     void load() { dispatch("Form", Event::Load); }
     void dispatch(std::string_view source, Event event);
+    void reportClosed();
 
     // True once something the calculator does not know escaped a procedure; the program is then
     // on its way out.

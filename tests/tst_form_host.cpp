@@ -21,9 +21,12 @@ using addcalc::runtime::Project;
 namespace {
 
 // Stands in for a toolkit's message box and its way of ending; `whileOpen` runs as if the user
-// did something while the report is open.
+// did something while the report is open. A message box returns once the user answers it; a
+// page's dialog returns at once and closes later, when the test says so.
 struct RecordingToolkit final : FormHost::Toolkit
 {
+    FormHost *host = nullptr;
+    bool closesLater = false;
     QStringList reports;
     QStringList explanations;
     int ends = 0;
@@ -35,6 +38,8 @@ struct RecordingToolkit final : FormHost::Toolkit
         explanations << QString::fromUtf8(explanation);
         if (whileOpen)
             whileOpen();
+        if (!closesLater)
+            host->reportClosed();
     }
     void end() override { ++ends; }
 };
@@ -68,6 +73,7 @@ class TestFormHost : public QObject
 private slots:
     void anErrorIsReportedAndTheUserCarriesOn();
     void noKeyRunsWhileAReportIsOpen();
+    void aReportThatClosesLaterHoldsTheKeysTillThen();
     void anUnknownErrorEndsTheProgram_data();
     void anUnknownErrorEndsTheProgram();
 };
@@ -77,6 +83,7 @@ void TestFormHost::anErrorIsReportedAndTheUserCarriesOn()
     HeadlessRuntime window;
     RecordingToolkit toolkit;
     FormHost host(projectWith(addcalc::window::createCalculatorForm), window, toolkit);
+    toolkit.host = &host;
     host.load();
     QVERIFY(window.shown);
 
@@ -98,6 +105,7 @@ void TestFormHost::noKeyRunsWhileAReportIsOpen()
     HeadlessRuntime window;
     RecordingToolkit toolkit;
     FormHost host(projectWith(addcalc::window::createCalculatorForm), window, toolkit);
+    toolkit.host = &host;
     host.load();
 
     // A screen reader presses "CC", and then "+" again, while the report of "+" is open.
@@ -120,27 +128,61 @@ void TestFormHost::anUnknownErrorEndsTheProgram_data()
 {
     QTest::addColumn<std::function<void()>>("fail");
     QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("closesLater");
 
-    // clang-format off
-    QTest::newRow("a standard exception") << std::function<void()>([] { throw std::logic_error("broken"); }) << "broken";
-    QTest::newRow("anything else")        << std::function<void()>([] { throw 42; })                         << "Unexpected error";
-    // clang-format on
+    const std::function<void()> standard = [] { throw std::logic_error("broken"); };
+    const std::function<void()> other = [] { throw 42; };
+    QTest::newRow("a standard exception") << standard << "broken" << false;
+    QTest::newRow("anything else") << other << "Unexpected error" << false;
+    QTest::newRow("a report that closes later") << standard << "broken" << true;
 }
 
 void TestFormHost::anUnknownErrorEndsTheProgram()
 {
     QFETCH(std::function<void()>, fail);
     QFETCH(QString, words);
+    QFETCH(bool, closesLater);
 
     HeadlessRuntime window;
     RecordingToolkit toolkit;
+    toolkit.closesLater = closesLater;
     FormHost host(projectWith([&](FormsRuntime &) { return std::make_unique<FailingForm>(fail); }),
                   window, toolkit);
+    toolkit.host = &host;
     host.load();
     QCOMPARE(toolkit.reports, QStringList{words});
     QCOMPARE(toolkit.explanations, QStringList{""});
-    QCOMPARE(toolkit.ends, 1);
     QVERIFY(host.failed());
+    // The program ends once the user has read the report, and only once.
+    if (closesLater) {
+        QCOMPARE(toolkit.ends, 0);
+        host.reportClosed();
+    }
+    host.reportClosed();
+    QCOMPARE(toolkit.ends, 1);
+}
+
+void TestFormHost::aReportThatClosesLaterHoldsTheKeysTillThen()
+{
+    HeadlessRuntime window;
+    RecordingToolkit toolkit;
+    toolkit.closesLater = true;
+    FormHost host(projectWith(addcalc::window::createCalculatorForm), window, toolkit);
+    toolkit.host = &host;
+    host.load();
+
+    window.entry = "1x";
+    host.dispatch("cmdAdd", Event::Click);
+    // The report is still open after the click that raised it has run its course.
+    host.dispatch("cmdCC", Event::Click);
+    host.dispatch("cmdAdd", Event::Click);
+    QCOMPARE(toolkit.reports, QStringList{"Type mismatch"});
+    QCOMPARE(window.entry, "1x");
+
+    host.reportClosed();
+    host.dispatch("cmdCC", Event::Click);
+    QCOMPARE(window.entry, "0");
+    QCOMPARE(toolkit.ends, 0);
 }
 
 QTEST_APPLESS_MAIN(TestFormHost)

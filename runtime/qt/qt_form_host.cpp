@@ -31,6 +31,7 @@ void QtFormHost::showReport(const char *words, const char *explanation)
     if (*explanation)
         box.setInformativeText(translated(explanation));
     box.exec();
+    host.reportClosed();
 }
 
 void QtFormHost::end()

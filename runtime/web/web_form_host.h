@@ -1,38 +1,35 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "form_host.h"
 #include "project.h"
 #include "user_words.h"
 #include "web_runtime.h"
 
-#include <memory>
 #include <string_view>
 
 namespace addcalc::runtime {
 
-// The start-up window and its window object on the page. Every event passes through dispatch(),
-// which runs it through raiseAndReport(), the one place that catches what a procedure raises, and
-// shows the report in a modal dialog. That dialog returns at once and closes later, which the
-// toolkit-free FormHost, built around a report that returns once answered, does not yet take; so
-// this host keeps the rule that no key runs while a report is open itself.
-class WebFormHost
+// The start-up window on the page, with every key's click, as the page's script hands it on,
+// passed to the procedure the project binds to it. A report is a modal <dialog>, which returns at
+// once; the script says when the user has closed it. After an unknown error the window makes way
+// for a note that the calculator has ended.
+class WebFormHost final : private FormHost::Toolkit
 {
 public:
     explicit WebFormHost(const Project &project);
-    ~WebFormHost();
 
-    void load();
-    void click(std::string_view control);
-    void reportClosed();
+    void load() { host.load(); }
+    void click(std::string_view control) { host.dispatch(control, Event::Click); }
+    void reportClosed() { host.reportClosed(); }
 
 private:
-    void dispatch(std::string_view source, Event event);
+    void showReport(const char *words, const char *explanation) override;
+    void end() override;
 
     UserWords words;
     WebRuntime forms;
-    std::unique_ptr<FormObject> form;
-    bool reportOpen = false;
-    bool unknownErrorSeen = false;
+    FormHost host;
 };
 
 } // namespace addcalc::runtime

@@ -22,6 +22,7 @@ void Win32FormHost::showReport(const char *words, const char *explanation)
         text.append("\n\n").append(translated(explanation));
     MessageBoxW(forms.window(), wideText(text).c_str(), wideText(design.caption).c_str(),
                 MB_OK | MB_ICONWARNING);
+    host.reportClosed();
 }
 
 void Win32FormHost::end()
