@@ -3,7 +3,9 @@
 
 #include "translatable.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 // page_events.js
 extern "C" {
@@ -33,9 +35,27 @@ val elementById(std::string_view id)
     return document().call<val>("getElementById", std::string(id));
 }
 
+std::string cssPixels(int pixels)
+{
+    return std::to_string(pixels) + "px";
+}
+
+double lengthOf(const val &style, const char *property)
+{
+    return val::global("parseFloat")(style[property]).as<double>();
+}
+
+// Measures text off the page, in a canvas that is never shown, made when a key first writes.
+val measuringContext()
+{
+    static const val context = element("canvas").call<val>("getContext", std::string("2d"));
+    return context;
+}
+
 } // namespace
 
 WebRuntime::WebRuntime(const FormDesign &design, const UserWords &words) :
+    ToolkitRuntime(design),
     design(design),
     userWords(words),
     window(elementById(design.name)),
@@ -66,22 +86,56 @@ WebRuntime::WebRuntime(const FormDesign &design, const UserWords &words) :
     addcalcListenToWindow(std::string(design.name).c_str());
 
     // The page's script looks at the browser's locale while the program loads (page_start.js).
-    separator = val::module_property("decimalSeparator")().as<std::string>();
+    setDecimalSeparator(val::module_property("decimalSeparator")().as<std::string>());
+    placeAt(96, 96);
 }
 
-std::string WebRuntime::entryText() const
+val WebRuntime::elementOf(TextControl control) const
 {
-    return entry["value"].as<std::string>();
+    return control == TextControl::Entry ? entry : total;
 }
 
-void WebRuntime::setEntryText(std::string_view text)
+std::string WebRuntime::text(TextControl control) const
 {
-    entry.set("value", std::string(text));
+    return elementOf(control)[control == TextControl::Entry ? "value" : "textContent"]
+        .as<std::string>();
 }
 
-void WebRuntime::setTotalCaption(std::string_view text)
+void WebRuntime::writeText(TextControl control, std::string_view text)
 {
-    total.set("textContent", std::string(text));
+    elementOf(control).set(control == TextControl::Entry ? "value" : "textContent",
+                           std::string(text));
+}
+
+// The controls' boxes include their borders and padding (calculator.css), and the entry draws a
+// caret after the last character, which must fit too or the start of the text scrolls away.
+int WebRuntime::widthToShow(TextControl control, std::string_view text) const
+{
+    const val style = val::global("getComputedStyle")(elementOf(control));
+    val context = measuringContext();
+    context.set("font",
+                style["fontStyle"].as<std::string>() + " " + style["fontWeight"].as<std::string>()
+                    + " " + style["fontSize"].as<std::string>() + " "
+                    + style["fontFamily"].as<std::string>());
+    const double textWidth
+        = context.call<val>("measureText", std::string(text))["width"].as<double>();
+    double frame = 0;
+    for (const char *side : {"borderLeftWidth", "borderRightWidth", "paddingLeft", "paddingRight"})
+        frame += lengthOf(style, side);
+    const int caret = control == TextControl::Entry ? 1 : 0;
+    return static_cast<int>(std::ceil(textWidth + frame)) + caret;
+}
+
+void WebRuntime::placeTexts(const Place &entryPlace, const Place &totalPlace, int clientWidth)
+{
+    for (auto [element, place] : {std::pair(entry, entryPlace), {total, totalPlace}}) {
+        val style = element["style"];
+        style.set("left", cssPixels(place.left));
+        style.set("top", cssPixels(place.top));
+        style.set("width", cssPixels(place.width));
+        style.set("height", cssPixels(place.height));
+    }
+    window["style"].set("width", cssPixels(clientWidth));
 }
 
 void WebRuntime::show()
@@ -105,11 +159,6 @@ void WebRuntime::unload()
     document()["body"].call<void>("append", note);
     again.call<void>("focus");
     addcalcListenToEnd("ended");
-}
-
-std::string WebRuntime::decimalSeparator() const
-{
-    return separator;
 }
 
 void WebRuntime::showReport(std::string_view words, std::string_view explanation)

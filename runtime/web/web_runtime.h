@@ -2,7 +2,7 @@
 #pragma once
 
 #include "form_design.h"
-#include "forms_runtime.h"
+#include "toolkit_runtime.h"
 #include "user_words.h"
 
 #include <emscripten/val.h>
@@ -16,17 +16,13 @@ namespace addcalc::runtime {
 // <output> for the total. The page's HTML holds them as the design has them (window_markup.h), so
 // this takes them over by their ids; the page's scripts (page_start.js, page_events.js) hand their
 // clicks on.
-class WebRuntime final : public FormsRuntime
+class WebRuntime final : public ToolkitRuntime
 {
 public:
     WebRuntime(const FormDesign &design, const UserWords &words);
 
-    std::string entryText() const override;
-    void setEntryText(std::string_view text) override;
-    void setTotalCaption(std::string_view text) override;
     void show() override;
     void unload() override;
-    std::string decimalSeparator() const override;
 
     // A modal <dialog> with the window's caption, the error's name, the sentence that explains it
     // (none if empty) and an OK button; it returns at once, and the page's script says when the
@@ -34,13 +30,18 @@ public:
     void showReport(std::string_view words, std::string_view explanation);
 
 private:
+    std::string text(TextControl control) const override;
+    void writeText(TextControl control, std::string_view text) override;
+    int widthToShow(TextControl control, std::string_view text) const override;
+    void placeTexts(const Place &entryPlace, const Place &totalPlace, int clientWidth) override;
+    emscripten::val elementOf(TextControl control) const;
+
     const FormDesign &design;
     const UserWords &userWords;
     emscripten::val window;
     emscripten::val entry;
     emscripten::val total;
     emscripten::val firstInTabOrder;
-    std::string separator;
 };
 
 } // namespace addcalc::runtime

@@ -266,6 +266,52 @@ describe('before the program has loaded', () => {
     });
 });
 
+// Where a control's text stands on screen: cut when the entry scrolls or overflows its box, or
+// when the total's text reaches past its box, the window or the page.
+async function shownWhole(locator) {
+    return locator.evaluate((control) => {
+        const box = control.getBoundingClientRect();
+        const window = control.parentElement.getBoundingClientRect();
+        let ink = box;
+        if (control instanceof HTMLInputElement) {
+            if (control.scrollWidth > control.clientWidth || control.scrollLeft !== 0)
+                return `the entry scrolls: ${control.scrollWidth} wide in ${control.clientWidth}`;
+        } else {
+            const range = document.createRange();
+            range.selectNodeContents(control);
+            ink = range.getBoundingClientRect();
+        }
+        const within = (inner, outer) => inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5;
+        if (!within(ink, box) || !within(box, window) || ink.left < 0)
+            return `${control.id}: text from ${ink.left} to ${ink.right}, box from ${box.left} `
+                + `to ${box.right}, window from ${window.left} to ${window.right}`;
+        return 'whole';
+    });
+}
+
+describe('the longest number', () => {
+    test('a key writes it whole into the entry and the total, and "CE" puts both back', async () => {
+        const calculator = await openCalculator();
+        const { page } = calculator;
+        const designed = async () => [await calculator.entry.boundingBox(),
+                                      await calculator.total.boundingBox(),
+                                      await page.locator('#frmCalculator').boundingBox()];
+        const asDesigned = await designed();
+
+        await typeIntoEntry(calculator, '-1.23456789012345E+307');
+        await calculator.key('1').click();
+        assert.equal(await calculator.entry.inputValue(), '-1.23456789012345E+308');
+        assert.equal(await shownWhole(calculator.entry), 'whole');
+        await calculator.key('+').click();
+        assert.equal(await calculator.total.textContent(), 'Total: -1.23456789012345E+308');
+        assert.equal(await shownWhole(calculator.total), 'whole');
+
+        await calculator.key('CE').click();
+        assert.deepEqual(await designed(), asDesigned);
+        await calculator.close();
+    });
+});
+
 describe('the user\'s place', () => {
     test('under German settings the separator is a comma and the words are German', async () => {
         const calculator = await openCalculator({ locale: 'de-DE' });
