@@ -1,6 +1,6 @@
 # The web page: the window as the page's elements (runtime/web), the calculator as WebAssembly that
 # the page loads, and the page, its manifest and its service worker from desktop/web/. Its words
-# come from the Linguist sources by runtime/web/ts_words.py, without Qt. The page is tested in a
+# come from the Linguist sources by translations/words_table.py, without Qt. The page is tested in a
 # browser from the Linux build's tests (tests/web/); the core's checks run here under node (fuzz/).
 set(PLATFORM_RUNTIME web)
 set(PROGRAM_TARGET addition-calculator-web)
