@@ -8,6 +8,7 @@
 #include "verify_step.h"
 #include "wine_session.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QHash>
 #include <QTest>
@@ -115,19 +116,26 @@ QString TestWine::expectWholeOnScreen(const QString &control, int dpi)
                                 .arg(font.pointSize)
                                 .arg(font.weight)
                                 .arg(QString::fromUtf8(font.family.data(), font.family.size()));
-    QString answer;
-    if (QString failure = wine.ask(command, &answer); !failure.isEmpty())
-        return failure;
-    const QStringList numbers = answer.split(' ');
-    if (numbers.size() != 4)
-        return command + ": \"" + answer + "\"";
-    const int first = numbers[0].toInt();
-    const int last = numbers[1].toInt();
-    const int whole = numbers[3].toInt();
-    if (first < 0 || std::abs(last - first + 1 - whole) > 1)
-        return control + ": ink from column " + numbers[0] + " to " + numbers[1] + " of "
-            + numbers[2] + ", but the text is " + numbers[3] + " wide in ink";
-    return {};
+    // The program paints after the key's message has returned, and on a busy machine the screen
+    // may still show the text as it stood before; a text that is cut never becomes whole, so a few
+    // more looks cannot hide one.
+    const QDeadlineTimer painted(3000);
+    for (;; QTest::qWait(100)) {
+        QString answer;
+        if (QString failure = wine.ask(command, &answer); !failure.isEmpty())
+            return failure;
+        const QStringList numbers = answer.split(' ');
+        if (numbers.size() != 4)
+            return command + ": \"" + answer + "\"";
+        const int first = numbers[0].toInt();
+        const int last = numbers[1].toInt();
+        const int whole = numbers[3].toInt();
+        if (first >= 0 && std::abs(last - first + 1 - whole) <= 1)
+            return {};
+        if (painted.hasExpired())
+            return control + ": ink from column " + numbers[0] + " to " + numbers[1] + " of "
+                + numbers[2] + ", but the text is " + numbers[3] + " wide in ink";
+    }
 }
 
 void TestWine::keyCases_data()
