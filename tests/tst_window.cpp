@@ -69,6 +69,20 @@ QStringList tabWalk()
     return walked;
 }
 
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class TestWindow : public QObject
@@ -237,7 +251,16 @@ void TestWindow::longEntryTakesKeysAndUndoAsAShortOne()
     QTest::keySequence(entry, QKeySequence::Paste);
     QApplication::processEvents();
 
-    QTest::keyClicks(entry, "8");
+    // A typist lets go of a key after its repaint; the release must not repaint the whole text
+    // again.
+    PaintCounter counter;
+    entry->installEventFilter(&counter);
+    QTest::keyPress(entry, Qt::Key_8);
+    QVERIFY(QTest::qWaitFor([&] { return counter.paints > 0; }));
+    counter.paints = 0;
+    QTest::keyRelease(entry, Qt::Key_8);
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, 0);
     QCOMPARE(entry->text(), longText + "8");
     QCOMPARE(entry->cursorPosition(), longText.size() + 1);
     const int end = cursorX(entry);
@@ -399,24 +422,6 @@ void TestWindow::longTotalIsShownWhole()
     ui().click({"cmdCE"});
     QCOMPARE(total->geometry(), designed);
 }
-
-namespace {
-
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 // Each repaint of the entry measures and draws its whole text, and a blinking cursor repaints it
 // twice a second: a long entry must not repaint while nothing happens. A short one blinks, also

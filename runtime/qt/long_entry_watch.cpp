@@ -49,6 +49,7 @@ LongEntryWatch::LongEntryWatch(QLineEdit *entry) : QObject(entry), entry(entry)
 {
     connect(entry, &QLineEdit::textChanged, this,
             [this](const QString &text) { follow(text.size()); });
+    entry->installEventFilter(this);
 }
 
 // The entry is being destroyed with its children, so only what belongs to the application is put
@@ -66,6 +67,11 @@ void LongEntryWatch::giveFreedMemoryBack()
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+bool LongEntryWatch::eventFilter(QObject * /*watched*/, QEvent *event)
+{
+    return event->type() == QEvent::KeyRelease && savedFlashTime >= 0;
 }
 
 void LongEntryWatch::follow(qsizetype length)

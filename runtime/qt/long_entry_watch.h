@@ -22,6 +22,10 @@ namespace addcalc::runtime {
 //   face, without looking in others for one it lacks. A short entry keeps the font as it was, so
 //   whatever a user reads in it is shaped and drawn as everywhere else.
 // - Its direction, left to right or right to left, is found once rather than on every edit.
+// - A key's release does not reach it. QLineEdit repaints on a release only to restart the
+//   cursor's blinking, which a long entry does not do, and asks there for an on-screen keyboard,
+//   which someone typing on a keyboard does not need; a typist lets go of a key after its repaint,
+//   so that second repaint would double the work of every key.
 // - The large buffers of its layouts are kept for the next edit rather than mapped afresh each
 //   time; once the entry is short again, the memory they held goes back to the system, where the
 //   C library can do that.
@@ -38,6 +42,9 @@ public:
 
     // Gives what the heap holds free back to the system, where the C library can do that.
     static void giveFreedMemoryBack();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void follow(qsizetype length);
