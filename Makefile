@@ -10,11 +10,12 @@
 # its maintainer); make package-check: build it from clean copies as packagers do and check it as
 # a distribution would. make bench, bench-click, bench-startup: build the benchmarks into
 # build-bench/ and run them; make bench-windows: the Windows program's start-up under Wine; make
-# bench-web: the web page's time to a usable window in chromium. Extra CMake options go in
+# bench-windows-long-entry: long pastes into its entry; make bench-web: the web page's time to a
+# usable window in chromium. Extra CMake options go in
 # CMAKE_ARGS.
 
 .PHONY: run program test build windows windows-check web sanitize package package-check bench \
-	bench-click bench-startup bench-windows bench-web
+	bench-click bench-startup bench-windows bench-windows-long-entry bench-web
 
 run: program
 	./build/addition-calculator
@@ -102,6 +103,14 @@ bench-windows:
 	cmake --preset bench $(CMAKE_ARGS)
 	cmake --build --preset bench --target startup-probe
 	bash bench/windows/run.sh
+
+# Long texts pasted into the 64-bit Windows program's entry under Wine, beside the same paste into
+# the system's edit alone (bench/WINDOWS.md); LENGTHS and CAP as bench/windows/long_entry.sh says.
+bench-windows-long-entry:
+	@bash scripts/install-deps.sh test
+	cmake --preset windows-x64 -DBUILD_BENCHMARKS=ON $(CMAKE_ARGS)
+	cmake --build --preset windows-x64 --target addition-calculator-win32 bare-edit-win32 wine_driver
+	bash bench/windows/long_entry.sh
 
 # The web page's time to a painted, usable window in headless chromium, beside a static page of the
 # same sixteen elements, loaded in turns (bench/WEB.md); window-places gives the static page its

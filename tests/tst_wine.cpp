@@ -45,6 +45,7 @@ private slots:
     void longestNumberIsWholeOnScreen();
     void endsWithStatusZero_data();
     void endsWithStatusZero();
+    void pastedTextIsKeptWholeAndKeysGoOn();
 
 private:
     QString setDecimalSeparator(const QString &separator);
@@ -236,6 +237,28 @@ void TestWine::endsWithStatusZero()
                         + " ms after its window went"));
     QCOMPARE(wine.program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(wine.program.exitCode(), 0);
+}
+
+// Pasted through the clipboard as a user pastes, long enough that it cannot be a number. (Wine's
+// own edit takes seconds a keystroke from about 50,000 characters on, so the text stays shorter.)
+void TestWine::pastedTextIsKeptWholeAndKeysGoOn()
+{
+    constexpr int length = 5000;
+    const QString whole = QString::number(length + 1) + " " + QString::number(length + 1);
+
+    VERIFY_STEP(wine.startProgram(windowsProgram));
+    VERIFY_STEP(wine.ask("paste " + QString::number(length) + " 7"));
+    VERIFY_STEP(wine.ask("append 7"));
+    VERIFY_STEP(wine.expect("count 7", whole));
+    VERIFY_STEP(wine.ask("click +"));
+    VERIFY_STEP(wine.expect("message",
+                            "Addition Calculator|Overflow\\n\\n" + explanations.value("Overflow")));
+    VERIFY_STEP(wine.ask("dismiss"));
+    VERIFY_STEP(wine.expect("count 7", whole));
+    VERIFY_STEP(wine.expect("total", "Total: 0"));
+    VERIFY_STEP(wine.askAll(clicks("CC 7 +")));
+    VERIFY_STEP(wine.expect("entry", "0"));
+    VERIFY_STEP(wine.expect("total", "Total: 7"));
 }
 
 QTEST_GUILESS_MAIN(TestWine)

@@ -16,32 +16,12 @@ probe=${PROBE:-build-bench/bench/startup-probe}
 runs=${RUNS:-20}
 bare=$windows_build/bench/bare-window-win32.exe
 calculator=$windows_build/addition-calculator.exe
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-for file in "$probe" "$bare" "$calculator" "$wine"; do
+for file in "$probe" "$bare" "$calculator"; do
     [[ -x $file ]] || { echo "missing $file: make bench-windows builds it" >&2; exit 2; }
 done
 
-source bench/startup/private_display.sh
 source bench/startup/medians.sh
-
-export HOME=$work/home WINEPREFIX=$work/prefix WINEDEBUG=-all LC_ALL=C.UTF-8
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-mkdir -p "$HOME"
-# One server for the whole run, as a desktop session has, so no start waits for one.
-mkdir -p "$WINEPREFIX"
-"$wineserver" --persistent
-stop_wine() {
-    "$wineserver" --kill 2>/dev/null || true
-    cleanup
-}
-trap stop_wine EXIT
-echo "Making a Wine prefix in $WINEPREFIX" >&2
-"$wine" wineboot --init 2>/dev/null
-# Windows 10, the least the program runs on, and the display's DPI as Windows settings give it.
-"$wine" winecfg -v win10 2>/dev/null
-"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${DPI:-96}" /f \
-    >/dev/null 2>&1
+source bench/windows/wine_session.sh
 
 echo ".exe sizes (bytes):"
 printf '  %-24s %8d\n' "bare window" "$(stat -c %s "$bare")" \

@@ -3,7 +3,7 @@
 // and key strokes (SendInput), and what the window shows read back from the windows themselves
 // (WM_GETTEXT). Reads one command a line on stdin and answers each with one line on stdout,
 // "ok" and what was read, or "error" and why:
-//   window                wait for the top-level window titled "Addition Calculator"
+//   window [TITLE]        wait for the top-level window titled "Addition Calculator", or TITLE
 //   entry | total         the text of the entry, of the visible label
 //   ink entry|total DPI POINTS WEIGHT FAMILY
 //                         where the control's text shows on the screen: the first and the last
@@ -26,14 +26,24 @@
 //   client                the size of the window's client area, as "width height"
 //   place CAPTION         where the button with that caption is in the client area, as
 //                         "left top width height"
+//   paste N CHARACTER [SECONDS]
+//                         put N of CHARACTER on the clipboard and paste them over the entry's text
+//                         with Ctrl+V; answers the milliseconds until the entry holds them, waiting
+//                         up to SECONDS (default 600)
+//   append TEXT           type TEXT where the entry's caret is; answers the milliseconds until
+//                         the entry holds it
+//   count CHARACTER       the entry's length and how many of its characters are CHARACTER, as
+//                         "length count"
 #include <windows.h>
 
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -45,7 +55,7 @@ namespace {
 // On a loaded machine Wine can take many seconds to start a program and show its window.
 constexpr DWORD timeoutMs = 20000;
 constexpr DWORD pollMs = 20;
-const std::wstring windowTitle = L"Addition Calculator";
+const std::wstring calculatorTitle = L"Addition Calculator";
 
 std::wstring wide(const std::string &text)
 {
@@ -88,27 +98,39 @@ std::wstring classOf(HWND window)
     return name;
 }
 
-template <typename Found> std::optional<Found> poll(auto &&find)
+template <typename Found>
+std::optional<Found> poll(auto &&find, DWORD giveUpMs = timeoutMs, DWORD everyMs = pollMs)
 {
-    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    const ULONGLONG deadline = GetTickCount64() + giveUpMs;
     do {
         if (std::optional<Found> found = find())
             return found;
-        Sleep(pollMs);
+        Sleep(everyMs);
     } while (GetTickCount64() < deadline);
     return std::nullopt;
+}
+
+double milliseconds()
+{
+    LARGE_INTEGER count;
+    LARGE_INTEGER frequency;
+    QueryPerformanceCounter(&count);
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
 struct Search
 {
     HWND owner;
     std::vector<HWND> found;
+    std::wstring title;
 };
 
-BOOL CALLBACK collectCalculator(HWND window, LPARAM search)
+BOOL CALLBACK collectTitled(HWND window, LPARAM search)
 {
-    if (IsWindowVisible(window) && classOf(window) != L"#32770" && textOf(window) == windowTitle)
-        reinterpret_cast<Search *>(search)->found.push_back(window);
+    auto *titled = reinterpret_cast<Search *>(search);
+    if (IsWindowVisible(window) && classOf(window) != L"#32770" && textOf(window) == titled->title)
+        titled->found.push_back(window);
     return TRUE;
 }
 
@@ -130,7 +152,7 @@ BOOL CALLBACK collectChild(HWND window, LPARAM search)
 
 std::vector<HWND> visibleChildren(HWND parent)
 {
-    Search search{parent, {}};
+    Search search{parent, {}, {}};
     EnumChildWindows(parent, collectChild, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
@@ -147,7 +169,7 @@ std::optional<HWND> childOfClass(HWND parent, const std::wstring &className,
 
 std::optional<HWND> ownedMessageBox(HWND owner)
 {
-    Search search{owner, {}};
+    Search search{owner, {}, {}};
     EnumWindows(collectOwnedBox, reinterpret_cast<LPARAM>(&search));
     if (search.found.empty())
         return std::nullopt;
@@ -181,6 +203,37 @@ void sendCharacter(wchar_t character)
     }
     inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
     SendInput(2, inputs, sizeof inputs[0]);
+}
+
+// The clipboard takes data only from a window that owns it; the driver's owns it from here on.
+bool putOnClipboard(const std::wstring &text)
+{
+    static const HWND owner = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                              nullptr, nullptr, nullptr);
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!memory)
+        return false;
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (!OpenClipboard(owner)) {
+        GlobalFree(memory);
+        return false;
+    }
+    EmptyClipboard();
+    const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!put)
+        GlobalFree(memory);
+    return put;
+}
+
+LRESULT entryLength(HWND entry)
+{
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(entry, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, timeoutMs, &length))
+        return -1;
+    return static_cast<LRESULT>(length);
 }
 
 bool buttonPushed(HWND button)
@@ -318,8 +371,12 @@ public:
     std::string run(const std::string &command, const std::string &argument);
 
 private:
-    std::string findWindow();
+    std::string findWindow(const std::wstring &title);
+    std::optional<HWND> selectEntry();
     std::string typeText(const std::wstring &text);
+    std::string paste(const std::string &argument);
+    std::string append(const std::wstring &text);
+    std::string count(const std::wstring &character);
     std::string pressKey(const std::string &name);
     std::string readMessageBox();
     std::string dismissMessageBox();
@@ -331,39 +388,48 @@ private:
     HWND calculator = nullptr;
 };
 
-std::string Driver::findWindow()
+std::string Driver::findWindow(const std::wstring &title)
 {
-    const auto found = poll<HWND>([]() -> std::optional<HWND> {
-        Search search{nullptr, {}};
-        EnumWindows(collectCalculator, reinterpret_cast<LPARAM>(&search));
+    const auto found = poll<HWND>([&]() -> std::optional<HWND> {
+        Search search{nullptr, {}, title};
+        EnumWindows(collectTitled, reinterpret_cast<LPARAM>(&search));
         if (search.found.size() != 1)
             return std::nullopt;
         return search.found.front();
     });
     if (!found)
-        return "error no single window titled \"Addition Calculator\"";
+        return "error no single window titled \"" + utf8(title) + "\"";
     calculator = *found;
     return "ok";
 }
 
-std::string Driver::typeText(const std::wstring &text)
+// Clicks into the entry and selects all its text with the keys, as a user does.
+std::optional<HWND> Driver::selectEntry()
 {
     const auto entry = childOfClass(calculator, L"Edit");
     if (!entry)
-        return "error no entry";
+        return std::nullopt;
     RECT place;
     GetWindowRect(*entry, &place);
     clickAt({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
     if (!poll<bool>([&]() -> std::optional<bool> {
             return focusOf(calculator) == *entry ? std::optional(true) : std::nullopt;
         }))
-        return "error the entry took no focus";
+        return std::nullopt;
     sendKey(VK_END, false);
     sendKey(VK_END, true);
     sendKey(VK_SHIFT, false);
     sendKey(VK_HOME, false);
     sendKey(VK_HOME, true);
     sendKey(VK_SHIFT, true);
+    return entry;
+}
+
+std::string Driver::typeText(const std::wstring &text)
+{
+    const auto entry = selectEntry();
+    if (!entry)
+        return "error no entry that takes the focus";
     // Typing nothing over a selection leaves it; a user who means to empty the entry deletes it.
     sendKey(VK_DELETE, false);
     sendKey(VK_DELETE, true);
@@ -374,6 +440,68 @@ std::string Driver::typeText(const std::wstring &text)
         }))
         return "error the entry shows " + utf8(textOf(*entry));
     return "ok";
+}
+
+// Long texts take Wine's edit minutes to paste, so the wait is long, and the time is read to the
+// millisecond.
+std::string Driver::paste(const std::string &argument)
+{
+    std::istringstream words(argument);
+    size_t length = 0;
+    std::string character;
+    DWORD seconds = 0;
+    words >> length >> character;
+    if (!(words >> seconds))
+        seconds = 600;
+    if (length == 0 || wide(character).size() != 1)
+        return "error paste wants a length and one character";
+    if (!putOnClipboard(std::wstring(length, wide(character).front())))
+        return "error the clipboard took nothing";
+    const auto entry = selectEntry();
+    if (!entry)
+        return "error no entry that takes the focus";
+    const double start = milliseconds();
+    sendKey(VK_CONTROL, false);
+    sendKey('V', false);
+    sendKey('V', true);
+    sendKey(VK_CONTROL, true);
+    if (!poll<bool>(
+            [&]() -> std::optional<bool> {
+                return entryLength(*entry) == static_cast<LRESULT>(length) ? std::optional(true)
+                                                                           : std::nullopt;
+            },
+            seconds * 1000, 1))
+        return "error the entry holds " + std::to_string(entryLength(*entry)) + " characters";
+    return "ok " + std::to_string(std::lround(milliseconds() - start));
+}
+
+std::string Driver::append(const std::wstring &text)
+{
+    const auto entry = childOfClass(calculator, L"Edit");
+    if (!entry || focusOf(calculator) != *entry)
+        return "error the entry does not hold the focus";
+    const LRESULT before = entryLength(*entry);
+    const double start = milliseconds();
+    for (const wchar_t character : text)
+        sendCharacter(character);
+    const LRESULT after = before + static_cast<LRESULT>(text.size());
+    if (!poll<bool>(
+            [&]() -> std::optional<bool> {
+                return entryLength(*entry) == after ? std::optional(true) : std::nullopt;
+            },
+            timeoutMs, 1))
+        return "error the entry holds " + std::to_string(entryLength(*entry)) + " characters";
+    return "ok " + std::to_string(std::lround(milliseconds() - start));
+}
+
+std::string Driver::count(const std::wstring &character)
+{
+    const auto entry = childOfClass(calculator, L"Edit");
+    if (!entry || character.size() != 1)
+        return "error count wants one character";
+    const std::wstring text = textOf(*entry);
+    return "ok " + std::to_string(text.size()) + " "
+        + std::to_string(std::ranges::count(text, character.front()));
 }
 
 std::string Driver::pressKey(const std::string &name)
@@ -535,7 +663,7 @@ std::string Driver::inkOf(const std::string &argument)
 std::string Driver::run(const std::string &command, const std::string &argument)
 {
     if (command == "window")
-        return findWindow();
+        return findWindow(argument.empty() ? calculatorTitle : wide(argument));
     if (!calculator)
         return "error no window found yet";
     if (command == "gone")
@@ -594,6 +722,12 @@ std::string Driver::run(const std::string &command, const std::string &argument)
     }
     if (command == "ink")
         return inkOf(argument);
+    if (command == "paste")
+        return paste(argument);
+    if (command == "append")
+        return append(wide(argument));
+    if (command == "count")
+        return count(wide(argument));
     return "error unknown command " + command;
 }
 
