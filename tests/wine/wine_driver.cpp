@@ -682,7 +682,17 @@ std::string Driver::run(const std::string &command, const std::string &argument)
         const auto button = childOfClass(calculator, L"Button", wide(argument));
         if (!button)
             return "error no key \"" + argument + "\"";
-        return clickButton(*button) ? "ok" : "error the key did not take the click";
+        if (clickButton(*button))
+            return "ok";
+        POINT cursor = {};
+        GetCursorPos(&cursor);
+        const HWND under = WindowFromPoint(cursor);
+        RECT place = {};
+        GetWindowRect(*button, &place);
+        return "error the key did not take the click: the key at " + std::to_string(place.left)
+            + "," + std::to_string(place.top) + ", the pointer at " + std::to_string(cursor.x) + ","
+            + std::to_string(cursor.y) + " over " + utf8(classOf(under)) + ":"
+            + utf8(textOf(under));
     }
     if (command == "type")
         return typeText(wide(argument));
