@@ -108,6 +108,16 @@ int textWidth(HWND control, const std::wstring &text)
     return extent.cx;
 }
 
+// Where a child window stands in its parent's client area.
+Place placeOfChild(HWND child)
+{
+    RECT rectangle = {};
+    GetWindowRect(child, &rectangle);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT *>(&rectangle), 2);
+    return {rectangle.left, rectangle.top, rectangle.right - rectangle.left,
+            rectangle.bottom - rectangle.top};
+}
+
 } // namespace
 
 Win32Runtime::Win32Runtime(const Project &project, ClickHandler onClick) :
@@ -133,11 +143,14 @@ Win32Runtime::Win32Runtime(const Project &project, ClickHandler onClick) :
     windowClass.lpszClassName = className.c_str();
     RegisterClassExW(&windowClass);
 
-    // The DPI is the monitor's the window opens on, known once the window exists; it is sized then.
+    // The DPI is the monitor's the window opens on, known once the window exists; it is sized then,
+    // and its controls made in their places and fonts, so nothing is laid out twice.
     CreateWindowExW(0, className.c_str(), wideText(design.caption).c_str(), frameStyle,
                     CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
+    dpi = GetDpiForWindow(windowHandle);
     createControls();
-    placeControls(GetDpiForWindow(windowHandle));
+    placeAt(static_cast<int>(dpi), static_cast<int>(dpi));
+    fitTexts();
 }
 
 Win32Runtime::~Win32Runtime()
@@ -166,10 +179,12 @@ void Win32Runtime::createControls()
                             nullptr);
         }
         const ControlClass kind = controlClass(control->kind);
+        const Place place = placeOf(*control, static_cast<int>(dpi), static_cast<int>(dpi));
         const HWND handle = CreateWindowExW(
             kind.extendedStyle, kind.name, wideText(control->caption).c_str(),
-            WS_CHILD | WS_VISIBLE | kind.style, 0, 0, 0, 0, windowHandle,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
+            WS_CHILD | WS_VISIBLE | kind.style, place.left, place.top, place.width, place.height,
+            windowHandle, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
+        SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(*control)), FALSE);
         controls.push_back({control, handle});
         if (control->kind == ControlKind::TextBox) {
             entry = handle;
@@ -203,20 +218,24 @@ HFONT Win32Runtime::font(const FontDesign &wanted)
     return fonts.back().second.get();
 }
 
+HFONT Win32Runtime::fontOf(const ControlDesign &control)
+{
+    return font(control.font ? *control.font : design.font);
+}
+
 void Win32Runtime::placeControls(UINT newDpi)
 {
     dpi = newDpi;
     // The controls still use the old fonts until each has its new one.
     const auto oldFonts = std::move(fonts);
     fonts.clear();
-    const HFONT windowFont = font(design.font);
     const int dpiOfWindow = static_cast<int>(dpi);
     for (const Control &control : controls) {
         const Place place = placeOf(*control.design, dpiOfWindow, dpiOfWindow);
         SetWindowPos(control.handle, nullptr, place.left, place.top, place.width, place.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        const HFONT controlFont = control.design->font ? font(*control.design->font) : windowFont;
-        SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont), TRUE);
+        SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(*control.design)),
+                     TRUE);
     }
     placeAt(dpiOfWindow, dpiOfWindow);
     fitTexts();
@@ -266,22 +285,29 @@ int Win32Runtime::widthToShow(TextControl control, std::string_view text) const
 
 void Win32Runtime::placeTexts(const Place &entryPlace, const Place &totalPlace, int width)
 {
-    // Right-aligned text moves with the right edge, so nothing drawn at the old size can be kept.
+    // Every key writes a text, and most leave the places as they were; a move costs a trip to the
+    // window system even then, so only what changed moves. Right-aligned text moves with the right
+    // edge, so nothing drawn at the old size can be kept.
     for (const auto &[control, place] : {std::pair(entry, entryPlace), {total, totalPlace}})
-        SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+        if (placeOfChild(control) != place)
+            SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
+                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     clientWidth = width;
     const SIZE size = frameSize();
-    SetWindowPos(windowHandle, nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT frame = {};
+    GetWindowRect(windowHandle, &frame);
+    if (frame.right - frame.left != size.cx || frame.bottom - frame.top != size.cy)
+        SetWindowPos(windowHandle, nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32Runtime::show()
 {
     lastFocus = firstInTabOrder;
+    // No paint is forced here: the first comes from the message loop, once Load has written the
+    // entry and the total, so the window is drawn once, as the user first sees it.
     ShowWindow(windowHandle, SW_SHOWDEFAULT);
     SetFocus(firstInTabOrder);
-    UpdateWindow(windowHandle);
 }
 
 void Win32Runtime::unload()

@@ -53,6 +53,7 @@ private:
     SIZE frameSize() const;
     void rememberFocus();
     HFONT font(const FontDesign &design);
+    HFONT fontOf(const ControlDesign &control);
 
     std::string text(TextControl control) const override;
     void writeText(TextControl control, std::string_view text) override;
