@@ -98,6 +98,9 @@ for length in ${LENGTHS:-10000 50000 100000 1000000 10000000}; do
             done
         fi
         if [[ $key != ">20" && $paste != ">"* ]]; then
+            # The driver reads nothing from a window that has not answered for 5 s, as Windows
+            # calls it hung, so it waits for the edit to finish drawing first.
+            settle "$pid"
             ask "count 7" && [[ $answer == "$((length + 3)) $((length + 3))" ]] && kept=yes || kept=no
             if [[ $name == calculator ]]; then
                 start=$(now)
