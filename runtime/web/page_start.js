@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The page's first script, run as soon as the page's HTML is read. The window is in that HTML and
-// paints before the program has loaded; this script lets the program's start overlap that time
-// and the arrival of its files. Emscripten's script, which runs next, finds this Module and keeps
-// it.
+// The page's one script of its own, run as soon as the page's HTML is read. The window is in that
+// HTML and paints before the program has loaded; this script lets the program's start overlap
+// that time and the arrival of its files, and then starts the program, whose emscripten script
+// finds this Module and keeps it.
 
 // In a block, so that its names stay out of the program's script: they share Module alone.
 {
@@ -49,6 +49,14 @@
     // Deferred, this script does not hold up the page's first paint, so the window comes inert
     // and takes clicks only from now on.
     window_.inert = false;
+
+    // The program's script runs once the window has painted: run before, it would hold that paint
+    // up. It is on its way already (a preload in the page's head).
+    requestAnimationFrame(() => setTimeout(() => {
+        const program = document.createElement('script');
+        program.src = 'addition-calculator.js';
+        document.head.append(program);
+    }));
 }
 
 // Offline after the first visit: the service worker keeps the page's files. Registered once the
