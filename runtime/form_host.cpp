@@ -8,6 +8,7 @@ namespace addcalc::runtime {
 FormHost::FormHost(const Project &project, FormsRuntime &forms, Toolkit &toolkit) :
     toolkit(toolkit), form(project.createForm(forms))
 {
+    toolkit.boundHost = this;
 }
 
 FormHost::~FormHost() = default;

@@ -6,13 +6,15 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace addcalc::runtime {
 
 // The window object on its window, and how its events run, the same on every toolkit: each event
 // goes through raiseAndReport(), the one place that catches what a procedure raises; while a
 // report is open no other procedure runs; after an error the calculator does not know, the
-// program ends. A toolkit's host owns the window and adds only what differs between toolkits.
+// program ends. A toolkit's window adds only what differs between toolkits: how it shows a report
+// and how it ends.
 class FormHost
 {
 public:
@@ -29,6 +31,13 @@ public:
 
     protected:
         ~Toolkit() = default;
+
+        // The host built on this toolkit, which runs its window's events.
+        FormHost &host() const { return *boundHost; }
+
+    private:
+        friend class FormHost;
+        FormHost *boundHost = nullptr;
     };
 
     FormHost(const Project &project, FormsRuntime &forms, Toolkit &toolkit);
@@ -47,6 +56,20 @@ private:
     std::unique_ptr<FormObject> form;
     bool reportOpen = false;
     bool unknownErrorSeen = false;
+};
+
+// A toolkit's window with the host that runs its events. The host holds the window as its forms
+// runtime and as its toolkit, so the window is built before the host and goes after it.
+template <class Runtime> struct HostedRuntime
+{
+    template <class... RuntimeArguments>
+    explicit HostedRuntime(const Project &project, RuntimeArguments &&...arguments) :
+        runtime(std::forward<RuntimeArguments>(arguments)...), host(project, runtime, runtime)
+    {
+    }
+
+    Runtime runtime;
+    FormHost host;
 };
 
 } // namespace addcalc::runtime

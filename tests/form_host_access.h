@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "form_host.h"
 #include "layout.h"
-#include "qt_form_host.h"
+#include "qt_runtime.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-// Reaches the built widgets of a QtFormHost by their control names, the way a user finds them by
-// their captions.
+// The window on Qt with the host that runs its events, as the program builds it.
+using QtHostedWindow = addcalc::runtime::HostedRuntime<addcalc::runtime::QtRuntime>;
+
+// Reaches the built widgets of a hosted window by their control names, the way a user finds them
+// by their captions.
 struct FormHostAccess
 {
-    addcalc::runtime::QtFormHost &host;
+    QtHostedWindow &form;
 
-    QWidget &window() const { return host.runtime().window(); }
+    QWidget &window() const { return form.runtime.window(); }
     QPushButton *key(const char *name) const { return window().findChild<QPushButton *>(name); }
     QLineEdit *entry() const { return window().findChild<QLineEdit *>("txtNumbers"); }
     QLabel *total() const { return window().findChild<QLabel *>("lblTotal"); }

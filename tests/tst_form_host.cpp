@@ -25,7 +25,6 @@ namespace {
 // page's dialog returns at once and closes later, when the test says so.
 struct RecordingToolkit final : FormHost::Toolkit
 {
-    FormHost *host = nullptr;
     bool closesLater = false;
     QStringList reports;
     QStringList explanations;
@@ -39,7 +38,7 @@ struct RecordingToolkit final : FormHost::Toolkit
         if (whileOpen)
             whileOpen();
         if (!closesLater)
-            host->reportClosed();
+            host().reportClosed();
     }
     void end() override { ++ends; }
 };
@@ -83,7 +82,6 @@ void TestFormHost::anErrorIsReportedAndTheUserCarriesOn()
     HeadlessRuntime window;
     RecordingToolkit toolkit;
     FormHost host(projectWith(addcalc::window::createCalculatorForm), window, toolkit);
-    toolkit.host = &host;
     host.load();
     QVERIFY(window.shown);
 
@@ -105,7 +103,6 @@ void TestFormHost::noKeyRunsWhileAReportIsOpen()
     HeadlessRuntime window;
     RecordingToolkit toolkit;
     FormHost host(projectWith(addcalc::window::createCalculatorForm), window, toolkit);
-    toolkit.host = &host;
     host.load();
 
     // A screen reader presses "CC", and then "+" again, while the report of "+" is open.
@@ -148,7 +145,6 @@ void TestFormHost::anUnknownErrorEndsTheProgram()
     toolkit.closesLater = closesLater;
     FormHost host(projectWith([&](FormsRuntime &) { return std::make_unique<FailingForm>(fail); }),
                   window, toolkit);
-    toolkit.host = &host;
     host.load();
     QCOMPARE(toolkit.reports, QStringList{words});
     QCOMPARE(toolkit.explanations, QStringList{""});
@@ -168,7 +164,6 @@ void TestFormHost::aReportThatClosesLaterHoldsTheKeysTillThen()
     RecordingToolkit toolkit;
     toolkit.closesLater = true;
     FormHost host(projectWith(addcalc::window::createCalculatorForm), window, toolkit);
-    toolkit.host = &host;
     host.load();
 
     window.entry = "1x";

@@ -20,7 +20,6 @@
 #include <memory>
 
 using addcalc::runtime::ControlDesign;
-using addcalc::runtime::QtFormHost;
 using addcalc::window::calculatorDesign;
 using addcalc::window::calculatorProject;
 
@@ -104,26 +103,26 @@ private slots:
 
 private:
     std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
-    std::unique_ptr<QtFormHost> host;
+    std::unique_ptr<QtHostedWindow> form;
 };
 
 void TestLongestNumber::init()
 {
     unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
-    host = std::make_unique<QtFormHost>(calculatorProject());
-    host->load();
-    QVERIFY(QTest::qWaitForWindowExposed(&host->runtime().window()));
+    form = std::make_unique<QtHostedWindow>(calculatorProject(), calculatorDesign());
+    form->host.load();
+    QVERIFY(QTest::qWaitForWindowExposed(&form->runtime.window()));
 }
 
 void TestLongestNumber::cleanup()
 {
-    host.reset();
+    form.reset();
     QVERIFY2(unexpectedBoxes->words.isEmpty(), qPrintable(unexpectedBoxes->failure()));
 }
 
 void TestLongestNumber::wholeInTheEntryAndInTheLabel()
 {
-    QWidget &window = host->runtime().window();
+    QWidget &window = form->runtime.window();
     QCOMPARE(window.logicalDpiX(), qEnvironmentVariableIntValue("QT_FONT_DPI"));
     auto *entry = window.findChild<QWidget *>("txtNumbers");
     auto *total = window.findChild<QLabel *>("lblTotal");
@@ -138,7 +137,7 @@ void TestLongestNumber::wholeInTheEntryAndInTheLabel()
     QTest::keyClicks(entry, "-1.23456789012345E+307");
     click("cmd1");
     const QString longest = "-1.23456789012345E+308";
-    QCOMPARE(host->runtime().entryText(), longest.toStdString());
+    QCOMPARE(form->runtime.entryText(), longest.toStdString());
     QString fault = wholeOnScreen(*entry, longest);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
@@ -149,7 +148,7 @@ void TestLongestNumber::wholeInTheEntryAndInTheLabel()
 
     // Short texts again: the design's places and size.
     click("cmdCE");
-    const FormHostAccess ui{*host};
+    const FormHostAccess ui{*form};
     for (const QWidget *control : {entry, static_cast<QWidget *>(total)}) {
         const auto designed = std::ranges::find(
             calculatorDesign().controls, control->objectName().toStdString(), &ControlDesign::name);

@@ -12,7 +12,6 @@
 #include <memory>
 
 using addcalc::runtime::ControlDesign;
-using addcalc::runtime::QtFormHost;
 using addcalc::runtime::qtText;
 using addcalc::window::calculatorDesign;
 using addcalc::window::calculatorProject;
@@ -73,8 +72,8 @@ private slots:
 
 private:
     std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
-    std::unique_ptr<QtFormHost> host;
-    FormHostAccess ui() { return {*host}; }
+    std::unique_ptr<QtHostedWindow> form;
+    FormHostAccess ui() { return {*form}; }
 };
 
 void TestRightToLeft::initTestCase()
@@ -85,15 +84,15 @@ void TestRightToLeft::initTestCase()
 void TestRightToLeft::init()
 {
     unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
-    host = std::make_unique<QtFormHost>(calculatorProject());
-    host->load();
+    form = std::make_unique<QtHostedWindow>(calculatorProject(), calculatorDesign());
+    form->host.load();
     QVERIFY(QTest::qWaitForWindowExposed(&ui().window()));
     QCOMPARE(ui().window().layoutDirection(), Qt::RightToLeft);
 }
 
 void TestRightToLeft::cleanup()
 {
-    host.reset();
+    form.reset();
     QVERIFY2(unexpectedBoxes->words.isEmpty(), qPrintable(unexpectedBoxes->failure()));
 }
 

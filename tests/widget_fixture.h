@@ -76,8 +76,8 @@ public:
 
     QString load(const addcalc::runtime::Project &project)
     {
-        formHost = std::make_unique<addcalc::runtime::QtFormHost>(project);
-        formHost->load();
+        hosted = std::make_unique<QtHostedWindow>(project, project.startupForm);
+        hosted->host.load();
         if (!QTest::qWaitForWindowExposed(&ui().window()))
             return "the window did not show";
         return {};
@@ -86,7 +86,7 @@ public:
     // Nothing to end where start() never ran, as when init() failed before it.
     QString end()
     {
-        formHost.reset();
+        hosted.reset();
         if (!unexpectedBoxes)
             return {};
         const QString failure
@@ -96,10 +96,10 @@ public:
     }
 
     // For a test of what must outlive the window.
-    void destroyWindow() { formHost.reset(); }
+    void destroyWindow() { hosted.reset(); }
 
-    addcalc::runtime::QtFormHost &host() { return *formHost; }
-    FormHostAccess ui() { return {*formHost}; }
+    addcalc::runtime::FormHost &host() { return hosted->host; }
+    FormHostAccess ui() { return {*hosted}; }
 
     // Replays a key case on the window, with real clicks on its keys and real typing into its
     // entry over all it holds, and compares what the window shows with the case's. Returns what
@@ -156,5 +156,5 @@ private:
     }
 
     std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
-    std::unique_ptr<addcalc::runtime::QtFormHost> formHost;
+    std::unique_ptr<QtHostedWindow> hosted;
 };

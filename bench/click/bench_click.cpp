@@ -4,7 +4,8 @@
 // point where the changed widgets have painted into the window's backing store. And what an entry
 // of megabytes costs while idle, for a key and for "CC".
 #include "calculator_project.h"
-#include "qt_form_host.h"
+#include "form_host.h"
+#include "qt_runtime.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,7 +27,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-using addcalc::runtime::QtFormHost;
+using addcalc::runtime::HostedRuntime;
+using addcalc::runtime::QtRuntime;
 
 namespace {
 
@@ -46,13 +48,13 @@ protected:
 
 struct Window
 {
-    std::unique_ptr<QtFormHost> host;
+    std::unique_ptr<HostedRuntime<QtRuntime>> form;
     QLineEdit *entry = nullptr;
     QLabel *total = nullptr;
     PaintCounter entryPaints;
     PaintCounter totalPaints;
 
-    QWidget &widget() const { return host->runtime().window(); }
+    QWidget &widget() const { return form->runtime.window(); }
     QPushButton *key(const char *name) const { return widget().findChild<QPushButton *>(name); }
 };
 
@@ -197,8 +199,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
 
     Window calculator;
-    calculator.host = std::make_unique<QtFormHost>(addcalc::window::calculatorProject());
-    calculator.host->load();
+    const addcalc::runtime::Project &project = addcalc::window::calculatorProject();
+    calculator.form = std::make_unique<HostedRuntime<QtRuntime>>(project, project.startupForm);
+    calculator.form->host.load();
     if (!QTest::qWaitForWindowExposed(&calculator.widget()))
         return 1;
     calculator.entry = calculator.widget().findChild<QLineEdit *>("txtNumbers");

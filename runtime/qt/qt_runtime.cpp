@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QtMath>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -127,6 +129,9 @@ QtRuntime::QtRuntime(const FormDesign &design) :
         }
         if (control.kind == ControlKind::Label)
             total = static_cast<QLabel *>(widget);
+        if (control.kind == ControlKind::Button)
+            QObject::connect(static_cast<QPushButton *>(widget), &QPushButton::clicked, widget,
+                             [this, name = control.name] { host().dispatch(name, Event::Click); });
         if (widget->focusPolicy() != Qt::NoFocus)
             tabOrder.emplace_back(control.tabIndex, widget);
     }
@@ -201,6 +206,21 @@ void QtRuntime::show()
 void QtRuntime::unload()
 {
     windowWidget->close();
+}
+
+void QtRuntime::showReport(const char *words, const char *explanation)
+{
+    QMessageBox box(QMessageBox::Warning, windowWidget->windowTitle(), translated(words),
+                    QMessageBox::Ok, windowWidget.get());
+    if (*explanation)
+        box.setInformativeText(translated(explanation));
+    box.exec();
+    host().reportClosed();
+}
+
+void QtRuntime::end()
+{
+    QCoreApplication::exit(EXIT_FAILURE);
 }
 
 } // namespace addcalc::runtime

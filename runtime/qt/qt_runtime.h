@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form_design.h"
+#include "form_host.h"
 #include "toolkit_runtime.h"
 
 #include <memory>
@@ -15,8 +16,10 @@ namespace addcalc::runtime {
 class LongEntryWatch;
 
 // The window on Qt Widgets, built from its design in one pass: twips become pixels at the screen's
-// logical DPI, and Qt's high-DPI scaling, where it is on, takes it from there.
-class QtRuntime final : public ToolkitRuntime
+// logical DPI, and Qt's high-DPI scaling, where it is on, takes it from there. Every button's Click
+// goes to the host. A report is a QMessageBox; after an unknown error the event loop ends with
+// status 1.
+class QtRuntime final : public ToolkitRuntime, public FormHost::Toolkit
 {
 public:
     explicit QtRuntime(const FormDesign &design);
@@ -33,6 +36,9 @@ private:
     int widthToShow(TextControl control, std::string_view text) const override;
     void placeTexts(const Place &entryPlace, const Place &totalPlace, int clientWidth) override;
     void renewEntry();
+
+    void showReport(const char *words, const char *explanation) override;
+    void end() override;
 
     std::unique_ptr<QWidget> windowWidget;
     QLineEdit *entry = nullptr;

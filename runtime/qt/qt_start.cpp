@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "command_line.h"
+#include "form_host.h"
 #include "project.h"
-#include "qt_form_host.h"
+#include "qt_runtime.h"
 #include "qt_text.h"
 #include "termination_signal.h"
 #include "user_language.h"
@@ -77,12 +78,12 @@ int start(const Project &project, int argc, char **argv)
                       QImage::Format_RGBA8888);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
-    QtFormHost host(project);
-    closeOnTerminationSignal(host.runtime().window());
+    HostedRuntime<QtRuntime> form(project, project.startupForm);
+    closeOnTerminationSignal(form.runtime.window());
     // Some platforms find out only here, when the window is created, that they have no screen.
-    host.load();
+    form.host.load();
     releaseStartupMessages();
-    if (host.failed())
+    if (form.host.failed())
         return EXIT_FAILURE;
     return QApplication::exec();
 }

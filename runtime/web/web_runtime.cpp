@@ -161,7 +161,7 @@ void WebRuntime::unload()
     addcalcListenToEnd("ended");
 }
 
-void WebRuntime::showReport(std::string_view words, std::string_view explanation)
+void WebRuntime::showReport(const char *words, const char *explanation)
 {
     val dialog = element("dialog");
     dialog.set("id", std::string("report"));
@@ -178,7 +178,7 @@ void WebRuntime::showReport(std::string_view words, std::string_view explanation
     ok.set("textContent", userWords.words(translatable("addcalc", "OK")));
     form.call<void>("append", ok);
     dialog.call<void>("append", title, text);
-    if (!explanation.empty()) {
+    if (*explanation) {
         val sentence = element("p");
         sentence.set("textContent", userWords.words(explanation));
         dialog.call<void>("append", sentence);
@@ -188,6 +188,11 @@ void WebRuntime::showReport(std::string_view words, std::string_view explanation
     addcalcListenToReport("report");
     dialog.call<void>("showModal");
     ok.call<void>("focus");
+}
+
+void WebRuntime::end()
+{
+    unload();
 }
 
 } // namespace addcalc::runtime

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form_design.h"
+#include "form_host.h"
 #include "toolkit_runtime.h"
 #include "user_words.h"
 
@@ -15,8 +16,9 @@ namespace addcalc::runtime {
 // The window as elements of the page: a <button> for each key, an <input> for the entry and an
 // <output> for the total. The page's HTML holds them as the design has them (window_markup.h), so
 // this takes them over by their ids; the page's scripts (page_start.js, page_events.js) hand their
-// clicks on.
-class WebRuntime final : public ToolkitRuntime
+// clicks on to the host. After an unknown error the window makes way for a note that the
+// calculator has ended.
+class WebRuntime final : public ToolkitRuntime, public FormHost::Toolkit
 {
 public:
     WebRuntime(const FormDesign &design, const UserWords &words);
@@ -24,12 +26,13 @@ public:
     void show() override;
     void unload() override;
 
+private:
     // A modal <dialog> with the window's caption, the error's name, the sentence that explains it
     // (none if empty) and an OK button; it returns at once, and the page's script says when the
     // dialog is closed.
-    void showReport(std::string_view words, std::string_view explanation);
+    void showReport(const char *words, const char *explanation) override;
+    void end() override;
 
-private:
     std::string text(TextControl control) const override;
     void writeText(TextControl control, std::string_view text) override;
     int widthToShow(TextControl control, std::string_view text) const override;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "form_host.h"
 #include "project.h"
-#include "web_form_host.h"
+#include "user_words.h"
+#include "web_runtime.h"
 
 #include <emscripten/bind.h>
 
@@ -13,14 +15,15 @@ namespace addcalc::runtime {
 
 namespace {
 
-// The page's only window; it lives as long as the page does.
-WebFormHost *host = nullptr;
+// The host of the page's only window; it lives as long as the page does.
+FormHost *host = nullptr;
 
 void click(const std::string &control)
 {
-    host->click(control);
+    host->dispatch(control, Event::Click);
 }
 
+// The page's script says when the user has closed a report's dialog, which returned at once.
 void reportClosed()
 {
     host->reportClosed();
@@ -32,9 +35,10 @@ void reportClosed()
 // returns while the page goes on.
 int start(const Project &project, int, char **)
 {
-    static WebFormHost pageHost(project);
-    host = &pageHost;
-    pageHost.load();
+    static const UserWords words;
+    static HostedRuntime<WebRuntime> page(project, project.startupForm, words);
+    host = &page.host;
+    host->load();
     addcalcTakeKeys();
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace addcalc::runtime {
@@ -120,8 +121,8 @@ Place placeOfChild(HWND child)
 
 } // namespace
 
-Win32Runtime::Win32Runtime(const Project &project, ClickHandler onClick) :
-    ToolkitRuntime(project.startupForm), design(project.startupForm), click(std::move(onClick))
+Win32Runtime::Win32Runtime(const Project &project) :
+    ToolkitRuntime(project.startupForm), design(project.startupForm)
 {
     setDecimalSeparator(userDecimalSeparator());
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -354,7 +355,7 @@ LRESULT Win32Runtime::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         // The focus comes back where it was when the key ran, after a message about it too.
         rememberFocus();
-        click(sender->design->name);
+        host().dispatch(sender->design->name, Event::Click);
         return 0;
     }
     case WM_ACTIVATE:
@@ -385,6 +386,21 @@ LRESULT Win32Runtime::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     return DefWindowProcW(windowHandle, message, wParam, lParam);
+}
+
+void Win32Runtime::showReport(const char *words, const char *explanation)
+{
+    std::string text(translated(words));
+    if (*explanation)
+        text.append("\n\n").append(translated(explanation));
+    MessageBoxW(windowHandle, wideText(text).c_str(), wideText(design.caption).c_str(),
+                MB_OK | MB_ICONWARNING);
+    host().reportClosed();
+}
+
+void Win32Runtime::end()
+{
+    unload();
 }
 
 } // namespace addcalc::runtime

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "form_design.h"
+#include "form_host.h"
 #include "project.h"
 #include "toolkit_runtime.h"
 
 #include <windows.h>
 
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -17,13 +17,13 @@ namespace addcalc::runtime {
 
 // The window on the Win32 API, from the standard window classes: BUTTON, EDIT and STATIC. Places,
 // sizes and fonts follow the window's DPI: built at the DPI of the monitor it opens on, and built
-// again from the design when it moves to a monitor of another DPI.
-class Win32Runtime final : public ToolkitRuntime
+// again from the design when it moves to a monitor of another DPI. Every button's Click goes to the
+// host. A report is a message box; after an unknown error the window is unloaded, which ends the
+// message loop, and start() returns status 1.
+class Win32Runtime final : public ToolkitRuntime, public FormHost::Toolkit
 {
 public:
-    using ClickHandler = std::function<void(std::string_view control)>;
-
-    Win32Runtime(const Project &project, ClickHandler onClick);
+    explicit Win32Runtime(const Project &project);
     ~Win32Runtime() override;
 
     void show() override;
@@ -61,8 +61,10 @@ private:
     void placeTexts(const Place &entryPlace, const Place &totalPlace, int width) override;
     HWND handleOf(TextControl control) const;
 
+    void showReport(const char *words, const char *explanation) override;
+    void end() override;
+
     const FormDesign &design;
-    ClickHandler click;
     UINT dpi = USER_DEFAULT_SCREEN_DPI;
     // One font for each distinct design at the current DPI.
     std::vector<std::pair<const FontDesign *, Font>> fonts;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "form_host.h"
 #include "project.h"
-#include "win32_form_host.h"
+#include "win32_runtime.h"
 
 #include <commctrl.h>
 #include <windows.h>
@@ -20,9 +21,9 @@ int start(const Project &project, int, char **)
     const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
 
-    Win32FormHost host(project);
-    host.load();
-    if (host.failed())
+    HostedRuntime<Win32Runtime> form(project, project);
+    form.host.load();
+    if (form.host.failed())
         return EXIT_FAILURE;
 
     // Tab, Shift+Tab and Space on a key come from the dialog manager, as in any dialog box.
@@ -33,7 +34,7 @@ int start(const Project &project, int, char **)
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    return host.failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    return form.host.failed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 } // namespace addcalc::runtime
