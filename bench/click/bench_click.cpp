@@ -49,13 +49,15 @@ protected:
 struct Window
 {
     std::unique_ptr<HostedRuntime<QtRuntime>> form;
-    QLineEdit *entry = nullptr;
     QLabel *total = nullptr;
     PaintCounter entryPaints;
     PaintCounter totalPaints;
 
     QWidget &widget() const { return form->runtime.window(); }
     QPushButton *key(const char *name) const { return widget().findChild<QPushButton *>(name); }
+    // Looked up each time: once the entry has held a long text, the program's next write
+    // replaces it with a fresh line edit.
+    QLineEdit *entry() const { return widget().findChild<QLineEdit *>("txtNumbers"); }
 };
 
 // The entry a key meets: digit keys keep typing into a number of one to ten digits; the other
@@ -71,7 +73,7 @@ struct KeyCase
 
 void setEntryUntimed(Window *window, const QString &text)
 {
-    window->entry->setText(text);
+    window->entry()->setText(text);
     QCoreApplication::processEvents();
 }
 
@@ -85,7 +87,7 @@ void clickAndRepaint(benchmark::State &state, Window *window, KeyCase key)
             setEntryUntimed(window, QString::fromUtf8(key.addedBefore));
             QTest::mouseClick(window->key("cmdAdd"), Qt::LeftButton);
         }
-        if (!key.typing || window->entry->text().size() >= 10)
+        if (!key.typing || window->entry()->text().size() >= 10)
             setEntryUntimed(window, QStringLiteral("123"));
         const int entryBefore = window->entryPaints.paints;
         const int totalBefore = window->totalPaints.paints;
@@ -163,9 +165,9 @@ void longEntry(benchmark::State &state, Window *window, int megabytes)
     constexpr int idleMs = 3000;
     for (auto _ : state) {
         setEntryUntimed(window, QString());
-        window->entry->setFocus();
+        window->entry()->setFocus();
         QGuiApplication::clipboard()->setText(QString(megabytes * 1'000'000, u'7'));
-        state.counters["paste_s"] = secondsFor([window] { window->entry->paste(); });
+        state.counters["paste_s"] = secondsFor([window] { window->entry()->paste(); });
         QGuiApplication::clipboard()->clear();
 
         const double cpuBefore = cpuSeconds();
@@ -174,8 +176,8 @@ void longEntry(benchmark::State &state, Window *window, int megabytes)
         state.counters["rss_MB"] = residentMegabytes();
 
         state.counters["key_s"]
-            = secondsFor([window] { QTest::keyClick(window->entry, Qt::Key_7); });
-        if (window->entry->text().size() != megabytes * 1'000'000 + 1) {
+            = secondsFor([window] { QTest::keyClick(window->entry(), Qt::Key_7); });
+        if (window->entry()->text().size() != megabytes * 1'000'000 + 1) {
             state.SkipWithError("the entry lost some of what was pasted or typed");
             break;
         }
@@ -184,7 +186,7 @@ void longEntry(benchmark::State &state, Window *window, int megabytes)
             = secondsFor([window] { QTest::mouseClick(window->key("cmdCC"), Qt::LeftButton); });
         QTest::qWait(1000);
         state.counters["rss_after_CC_MB"] = residentMegabytes();
-        if (window->entry->text() != QStringLiteral("0"))
+        if (window->entry()->text() != QStringLiteral("0"))
             state.SkipWithError("\"CC\" did not clear the entry");
     }
 }
@@ -204,9 +206,8 @@ int main(int argc, char **argv)
     calculator.form->host.load();
     if (!QTest::qWaitForWindowExposed(&calculator.widget()))
         return 1;
-    calculator.entry = calculator.widget().findChild<QLineEdit *>("txtNumbers");
     calculator.total = calculator.widget().findChild<QLabel *>("lblTotal");
-    calculator.entry->installEventFilter(&calculator.entryPaints);
+    calculator.entry()->installEventFilter(&calculator.entryPaints);
     calculator.total->installEventFilter(&calculator.totalPaints);
 
     benchmark::RegisterBenchmark("click_repaint/digit 7", clickAndRepaint, &calculator,
