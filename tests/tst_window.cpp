@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "design.h"
+#include "paint_counter.h"
 #include "qt_text.h"
 #include "verify_step.h"
 #include "widget_fixture.h"
@@ -68,20 +69,6 @@ QStringList tabWalk()
     } while (QApplication::focusWidget() != start && walked.size() < 20);
     return walked;
 }
-
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // of megabytes costs while idle, for a key and for "CC".
 #include "calculator_project.h"
 #include "form_host.h"
+#include "paint_counter.h"
 #include "qt_runtime.h"
 
 #include <QApplication>
@@ -31,20 +32,6 @@ using addcalc::runtime::HostedRuntime;
 using addcalc::runtime::QtRuntime;
 
 namespace {
-
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 struct Window
 {
