@@ -122,11 +122,17 @@ try {
     // One of each first, not counted: the server's and the browser's first requests.
     await load(browser, `${server.origin}/`);
     await load(browser, `${server.origin}/static.html`);
-    for (let i = 0; i < Number(rounds); ++i) {
+    // Each page goes first in every other round, so that neither gains from what the browser
+    // still does after the other's load.
+    const loadCalculator = async () => {
         const calculator = await load(browser, `${server.origin}/`);
         times.calculator.push(calculator.usable);
         phases.push({ ...calculator.marks, 'first contentful paint': calculator.paint });
-        times.static.push((await load(browser, `${server.origin}/static.html`)).usable);
+    };
+    const loadStatic = async () => times.static.push((await load(browser, `${server.origin}/static.html`)).usable);
+    for (let i = 0; i < Number(rounds); ++i) {
+        for (const loadPage of i % 2 ? [loadStatic, loadCalculator] : [loadCalculator, loadStatic])
+            await loadPage();
     }
 } finally {
     await browser.close();

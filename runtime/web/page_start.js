@@ -2,15 +2,22 @@
 // The page's one script of its own, run as soon as the page's HTML is read. The window is in that
 // HTML and paints before the program has loaded; this script lets the program's start overlap
 // that time and the arrival of its files, and then starts the program, whose emscripten script
-// finds this Module and keeps it.
+// finds this Module and keeps it. The page asks for it at high priority: a deferred script is
+// otherwise fetched after everything else, and the window takes clicks only once it has run.
 
 // In a block, so that its names stay out of the program's script: they share Module alone.
 {
+    // The program's files are asked for from here rather than by preloads in the page's head:
+    // there they came before this script and the window's first paint waited for them.
     // The WebAssembly compiles as it arrives, while the program's script is still on its way,
     // rather than once that script has run; the script only instantiates it
     // (Module.instantiateWasm). Streaming needs the server to send it as application/wasm; from
     // another server it compiles from its bytes.
     const wasmFile = 'addition-calculator.wasm';
+    const programFile = 'addition-calculator.js';
+    const preload = document.createElement('link');
+    Object.assign(preload, { rel: 'preload', as: 'script', href: programFile });
+    document.head.append(preload);
     const compiledProgram = WebAssembly.compileStreaming(fetch(wasmFile)).catch(
         () => fetch(wasmFile).then((response) => response.arrayBuffer()).then(WebAssembly.compile));
 
@@ -51,10 +58,10 @@
     window_.inert = false;
 
     // The program's script runs once the window has painted: run before, it would hold that paint
-    // up. It is on its way already (a preload in the page's head).
+    // up. It is on its way already (the preload above).
     requestAnimationFrame(() => setTimeout(() => {
         const program = document.createElement('script');
-        program.src = 'addition-calculator.js';
+        program.src = programFile;
         document.head.append(program);
     }));
 }
