@@ -42,12 +42,25 @@
         instantiateWasm(imports, receiveInstance) {
             compiledProgram.then((program) => WebAssembly.instantiate(program, imports))
                 .then((instance) => receiveInstance(instance))
-                .catch((error) => console.error(`${wasmFile}: ${error}`));
+                .catch((error) => loadFailed(`${wasmFile}: ${error}`));
             return {};
         },
     };
 
     const window_ = document.getElementById('frmCalculator');
+    // Without its program the window would take clicks and never answer them, so it goes inert
+    // again and the page says the calculator could not be loaded.
+    const loadFailed = (reason) => {
+        console.error(reason);
+        const note = document.getElementById('load-failed');
+        if (!note.hidden)
+            return;
+        window_.inert = true;
+        note.hidden = false;
+        const again = note.querySelector('button');
+        again.addEventListener('click', () => location.reload());
+        again.focus();
+    };
     window_.addEventListener('click', (event) => {
         const key = event.target.closest('button[name]');
         if (key)
@@ -62,6 +75,7 @@
     requestAnimationFrame(() => setTimeout(() => {
         const program = document.createElement('script');
         program.src = programFile;
+        program.addEventListener('error', () => loadFailed(`${programFile} could not be loaded`));
         document.head.append(program);
     }));
 }

@@ -266,6 +266,35 @@ describe('before the program has loaded', () => {
     });
 });
 
+describe('a program that cannot be loaded', () => {
+    for (const file of ['addition-calculator.wasm', 'addition-calculator.js']) {
+        test(`without ${file} the window takes no clicks, the page says so and tries again`,
+             async () => {
+            const context = await browser.newContext();
+            const page = await context.newPage();
+            await page.route(`**/${file}`, (route) => route.abort());
+            await page.goto(server.origin);
+            const note = page.getByRole('alert');
+            await note.waitFor();
+            assert.equal(await note.textContent(), `${title} could not be loaded. Try again`);
+            assert.equal(await page.locator('#frmCalculator').evaluate((window) => window.inert), true,
+                         'a click would wait for a program that never comes');
+            const again = page.getByRole('button', { name: 'Try again' });
+            assert.equal(await focusedName(page), 'Try again');
+
+            await page.unroute(`**/${file}`);
+            await again.click();
+            const calculator = controls(page, new Map());
+            await calculator.started();
+            await calculator.key('4').click();
+            await calculator.key('+').click();
+            assert.equal(await calculator.total.textContent(), 'Total: 4');
+            assert.equal(await note.count(), 0);
+            await context.close();
+        });
+    }
+});
+
 // Where a control's text stands on screen: cut when the entry scrolls or overflows its box, or
 // when the total's text reaches past its box, the window or the page.
 async function shownWhole(locator) {
