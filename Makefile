@@ -113,11 +113,7 @@ bench-windows-long-entry:
 	bash bench/windows/long_entry.sh
 
 # The web page's time to a painted, usable window in headless chromium, beside a static page of the
-# same sixteen elements, loaded in turns (bench/WEB.md); window-places gives the static page its
-# places.
+# same sixteen elements, loaded in turns (bench/WEB.md).
 bench-web: web
-	@bash scripts/install-deps.sh test
-	cmake --preset release $(CMAKE_ARGS)
-	cmake --build --preset release --target window-places
 	npm ci --prefix tests/web --no-audit --no-fund --silent
-	node bench/web/bench_web.mjs build-web build/window-places
+	node bench/web/bench_web.mjs build-web

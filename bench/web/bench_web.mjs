@@ -9,39 +9,23 @@
 // its time goes: when each file arrives, when the page hands the WebAssembly to the browser, when
 // that is compiled and instantiated, and when the program is ready (its window shown, its entry
 // open to typing), which the last line sets beside the static page's paint.
-// Usage: node bench_web.mjs SITE WINDOW_PLACES [ROUNDS]
-import { execFileSync } from 'node:child_process';
+// Usage: node bench_web.mjs SITE [ROUNDS]
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
 import { serve } from '../../tests/web/static_server.mjs';
 
-const [site, windowPlaces, rounds = '21'] = process.argv.slice(2);
+const [site, rounds = '21'] = process.argv.slice(2);
 
-// The static page: the design's controls as markup, placed by window-places.
+// The static page: the calculator's window as its index.html holds it, with the same style sheet
+// and no script; not inert, as nothing would ever make it take clicks.
 function staticPage() {
-    const captions = { cmdAdd: '+', cmdCC: 'CC', cmdCE: 'CE', cmdOff: 'Off' };
-    const [window, ...controls] = execFileSync(windowPlaces, { encoding: 'utf8' }).trim().split('\n')
-        .map((line) => line.split(' '));
-    const place = ([, left, top, width, height]) =>
-        `left:${left}px;top:${top}px;width:${width}px;height:${height}px`;
-    const digits = 'font:bold 13.5pt "MS Sans Serif",sans-serif';
-    const markup = controls.map((control) => {
-        const [name] = control;
-        if (name === 'txtNumbers')
-            return `<input id="${name}" aria-label="Entry" value="0" style="${place(control)}">`;
-        if (name === 'lblTotal')
-            return `<output id="${name}" style="${place(control)}">Total: 0</output>`;
-        const caption = captions[name] ?? name.slice(3);
-        const font = name === 'cmdAdd' ? ';font:13.5pt "MS Sans Serif",sans-serif'
-                   : captions[name] ? '' : `;${digits}`;
-        return `<button type="button" id="${name}" style="${place(control)}${font}">${caption}</button>`;
-    });
+    const window = readFileSync(join(site, 'index.html'), 'utf8').match(/<main[^]*?<\/main>/)[0]
+        .replace(' inert', '');
     return `<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Addition Calculator</title>
 <link rel="stylesheet" href="calculator.css"></head><body>
-<main id="frmCalculator" style="width:${window[3]}px;height:${window[4]}px;font:8.25pt &quot;MS Sans Serif&quot;,sans-serif">
-${markup.join('\n')}</main></body></html>`;
+${window}</body></html>`;
 }
 
 // Runs in the page before its own scripts: notes when the WebAssembly is handed over and when it
