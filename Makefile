@@ -9,13 +9,13 @@
 # make package: build the Debian package into build-package/ (PACKAGE_CONTACT in CMAKE_ARGS names
 # its maintainer); make package-check: build it from clean copies as packagers do and check it as
 # a distribution would. make bench, bench-click, bench-startup: build the benchmarks into
-# build-bench/ and run them; make bench-windows: the Windows program's start-up under Wine; make
-# bench-windows-long-entry: long pastes into its entry; make bench-web: the web page's time to a
-# usable window in chromium. Extra CMake options go in
-# CMAKE_ARGS.
+# build-bench/ and run them; make bench-windows: the 64-bit Windows program's start-up under Wine;
+# make bench-windows-x86: the 32-bit one's, under emulation; make bench-windows-long-entry: long
+# pastes into its entry; make bench-web: the web page's time to a usable window in chromium. Extra
+# CMake options go in CMAKE_ARGS.
 
 .PHONY: run program test build windows windows-check web sanitize package package-check bench \
-	bench-click bench-startup bench-windows bench-windows-long-entry bench-web
+	bench-click bench-startup bench-windows bench-windows-x86 bench-windows-long-entry bench-web
 
 run: program
 	./build/addition-calculator
@@ -103,6 +103,16 @@ bench-windows:
 	cmake --preset bench $(CMAKE_ARGS)
 	cmake --build --preset bench --target startup-probe
 	bash bench/windows/run.sh
+
+# The 32-bit Windows program's start-up against a bare 32-bit window, both under qemu in the tests'
+# 32-bit Wine (bench/WINDOWS.md); needs root, as that Wine does.
+bench-windows-x86:
+	@bash scripts/install-deps.sh test
+	cmake --preset windows-x86 -DBUILD_BENCHMARKS=ON $(CMAKE_ARGS)
+	cmake --build --preset windows-x86 --target addition-calculator-win32 bare-window-win32
+	cmake --preset bench $(CMAKE_ARGS)
+	cmake --build --preset bench --target startup-probe
+	bash bench/windows/run_x86.sh
 
 # Long texts pasted into the 64-bit Windows program's entry under Wine, beside the same paste into
 # the system's edit alone (bench/WINDOWS.md); LENGTHS and CAP as bench/windows/long_entry.sh says.

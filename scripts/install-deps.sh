@@ -20,7 +20,7 @@ test=(
     desktop-file-utils appstream librsvg2-bin
     clang libclang-rt-14-dev
     libbenchmark-dev libxdamage-dev valgrind
-    g++-i686-linux-gnu qemu-user
+    g++-i686-linux-gnu qemu-user mmdebstrap
     wine64 fonts-wine
 )
 package=(

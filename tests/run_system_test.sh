@@ -2,11 +2,14 @@
 # SPDX-License-Identifier: MIT
 # Runs a system test if what it needs is there (cmake/system_test.cmake).
 # Usage: run_system_test.sh NEED... -- COMMAND [ARG...]
+# A NEED is a program on the PATH, a file by its full path, or "root" for running as root.
 set -euo pipefail
 
 missing=()
 while [[ $1 != -- ]]; do
-    if [[ $1 == */* ]]; then
+    if [[ $1 == root ]]; then
+        [[ $(id -u) -eq 0 ]] || missing+=("root")
+    elif [[ $1 == */* ]]; then
         [[ -e $1 ]] || missing+=("$1")
     else
         command -v "$1" >/dev/null || missing+=("$1")

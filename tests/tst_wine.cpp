@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The 64-bit Windows program under Wine, in an X server and a Wine prefix of the tests' own,
+// A Windows program, 64- or 32-bit, under Wine, in an X server and a Wine prefix of the tests' own,
 // used as a person would: real clicks on its keys and typing into its entry. What it shows is read
 // back from its windows by a helper program that runs in the same Wine
 // (tests/wine/wine_driver.cpp).
@@ -16,8 +16,6 @@
 #include <cstdlib>
 
 namespace {
-
-const QString windowsProgram = QStringLiteral(WINDOWS_PROGRAM);
 
 constexpr int exitTimeoutMs = 10000;
 
@@ -52,18 +50,14 @@ private:
     QString setScreenDpi(int dpi);
     QString expectWholeOnScreen(const QString &control, int dpi);
 
-    WineSession wine{QStringLiteral(WINE64), QStringLiteral(WINESERVER),
-                     QStringLiteral(WINE_DRIVER), QStringLiteral(WINE_TEST_FOLDER)};
+    WineSession wine;
     bool separatorChanged = false;
     bool dpiChanged = false;
 };
 
 void TestWine::initTestCase()
 {
-    for (const QString &file : {windowsProgram, QStringLiteral(WINE_DRIVER)})
-        QVERIFY2(QFile::exists(file), qPrintable(file + " is not built: make windows builds it"));
-    QVERIFY2(QFile::exists(QStringLiteral(WINE_TEST_FOLDER) + "/prefix/system.reg"),
-             "no Wine prefix: the wine_prefix test makes it");
+    VERIFY_STEP(wine.ready());
     VERIFY_STEP(wine.start());
 }
 
@@ -151,7 +145,7 @@ void TestWine::keyCases()
 
     if (keyCase.separator != ".")
         VERIFY_STEP(setDecimalSeparator(keyCase.separator));
-    VERIFY_STEP(wine.startProgram(windowsProgram));
+    VERIFY_STEP(wine.startProgram(windowsProgram()));
     VERIFY_STEP(wine.expect("entry", "0"));
     VERIFY_STEP(wine.expect("total", "Total: 0"));
     for (const KeyStep &step : keyCase.steps)
@@ -173,7 +167,7 @@ void TestWine::keyCases()
 
 void TestWine::tabOrderWalksTheKeys()
 {
-    VERIFY_STEP(wine.startProgram(windowsProgram));
+    VERIFY_STEP(wine.startProgram(windowsProgram()));
     const QStringList order{"Button:0", "Button:1", "Button:2",   "Button:3",  "Button:4",
                             "Button:5", "Button:6", "Button:7",   "Button:8",  "Button:9",
                             "Button:+", "Edit:0",   "Button:Off", "Button:CC", "Button:CE"};
@@ -205,7 +199,7 @@ void TestWine::longestNumberIsWholeOnScreen()
     QFETCH(int, dpi);
 
     VERIFY_STEP(setScreenDpi(dpi));
-    VERIFY_STEP(wine.startProgram(windowsProgram));
+    VERIFY_STEP(wine.startProgram(windowsProgram()));
     // The longest text a key writes: its sign, 15 digits and a three-digit exponent.
     VERIFY_STEP(wine.askAll({"type -1.23456789012345E+307", "click 1"}));
     VERIFY_STEP(wine.expect("entry", "-1.23456789012345E+308"));
@@ -229,7 +223,7 @@ void TestWine::endsWithStatusZero()
 {
     QFETCH(QString, command);
 
-    VERIFY_STEP(wine.startProgram(windowsProgram));
+    VERIFY_STEP(wine.startProgram(windowsProgram()));
     VERIFY_STEP(wine.ask(command));
     VERIFY_STEP(wine.ask("gone"));
     QVERIFY2(wine.program.waitForFinished(exitTimeoutMs),
@@ -246,7 +240,7 @@ void TestWine::pastedTextIsKeptWholeAndKeysGoOn()
     constexpr int length = 5000;
     const QString whole = QString::number(length + 1) + " " + QString::number(length + 1);
 
-    VERIFY_STEP(wine.startProgram(windowsProgram));
+    VERIFY_STEP(wine.startProgram(windowsProgram()));
     VERIFY_STEP(wine.ask("paste " + QString::number(length) + " 7"));
     VERIFY_STEP(wine.ask("append 7"));
     VERIFY_STEP(wine.expect("count 7", whole));

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The Windows installers under Wine, run with msiexec as an administrator would run them: each one
-// alone, installed, started from its shortcut and removed; another build of the same version, a
-// later version and an earlier one meeting the installed one; the 32- and 64-bit packages side by
-// side; and a Windows too old for the program. After each, nothing of the program may be left,
-// in the file system or in the registry.
+// The Windows packages under Wine, each installer run with msiexec as an administrator would run
+// it: installed, started from its shortcut and removed; another build of the same version, a later
+// version and an earlier one meeting the installed one; the 32- and 64-bit packages side by side;
+// and a Windows too old for the program. After each, nothing of the program may be left, in the
+// file system or in the registry. And the .zip, unpacked and run. The package under test is the
+// one of the program the test's environment names, the other one its neighbour.
 #include "verify_step.h"
 #include "wine_session.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -17,19 +20,34 @@ namespace {
 struct Package
 {
     QString installer;
+    // The same package as another build of the same version, and as the next version.
+    QString rebuiltInstaller;
+    QString laterInstaller;
+    QString zip;
     // The name in the installed programs, which is also the shortcut's.
     QString name;
     QString folder;
+    // The view of the registry that holds its entry in the installed programs: a 32-bit package's
+    // is in the 32-bit one, as on 64-bit Windows.
+    QString registryView;
 };
 
-const Package x64{QStringLiteral(WINDOWS_X64_INSTALLER), QStringLiteral("Addition Calculator"),
-                  QStringLiteral("C:\\Program Files\\Addition Calculator")};
+const Package x64{QStringLiteral(WINDOWS_X64_INSTALLER),
+                  QStringLiteral(WINDOWS_X64_REBUILT_INSTALLER),
+                  QStringLiteral(WINDOWS_X64_LATER_INSTALLER),
+                  QStringLiteral(WINDOWS_X64_ZIP),
+                  QStringLiteral("Addition Calculator"),
+                  QStringLiteral("C:\\Program Files\\Addition Calculator"),
+                  QStringLiteral("/reg:64")};
 const Package x86{QStringLiteral(WINDOWS_X86_INSTALLER),
+                  QStringLiteral(WINDOWS_X86_REBUILT_INSTALLER),
+                  QStringLiteral(WINDOWS_X86_LATER_INSTALLER),
+                  QStringLiteral(WINDOWS_X86_ZIP),
                   QStringLiteral("Addition Calculator (32-bit)"),
-                  QStringLiteral("C:\\Program Files (x86)\\Addition Calculator")};
-// The 64-bit package again, as another build of the same version and as the next version.
-const QString rebuiltInstaller = QStringLiteral(WINDOWS_X64_REBUILT_INSTALLER);
-const QString laterInstaller = QStringLiteral(WINDOWS_X64_LATER_INSTALLER);
+                  QStringLiteral("C:\\Program Files (x86)\\Addition Calculator"),
+                  QStringLiteral("/reg:32")};
+const Package &tested = windowsArch() == "x86" ? x86 : x64;
+const Package &neighbour = windowsArch() == "x86" ? x64 : x86;
 
 const QString uninstallKey
     = QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
@@ -54,30 +72,27 @@ private slots:
     void aLaterVersionReplacesItAndIsNotReplacedByIt();
     void bothProcessorsInstallSideBySide();
     void refusesWindowsBefore10Version1607();
+    void zipUnpacksAndRuns();
 
 private:
     QString install(const QString &installer);
     QString uninstall(const QString &productOrInstaller);
     QString installed(QMap<QString, QString> *codesByName);
-    QString registryValue(const QString &key, const QString &name, QString *value);
+    QString registryValue(const QString &key, const QString &name, QString *value,
+                          const QString &view = "/reg:64");
     QString setWindowsBuild(const QString &build);
     QString shortcutOf(const Package &package);
     QString expectFile(const QString &windowsPath, bool wanted);
     QString expectNothingLeft();
 
-    WineSession wine{QStringLiteral(WINE64), QStringLiteral(WINESERVER),
-                     QStringLiteral(WINE_DRIVER), QStringLiteral(WINE_TEST_FOLDER)};
+    WineSession wine;
     QString appData;
     QString windowsBuild;
 };
 
 void TestWineInstaller::initTestCase()
 {
-    for (const QString &file : {x64.installer, x86.installer, rebuiltInstaller, laterInstaller,
-                                QStringLiteral(WINE_DRIVER)})
-        QVERIFY2(QFile::exists(file), qPrintable(file + " is not built: make windows builds it"));
-    QVERIFY2(QFile::exists(QStringLiteral(WINE_TEST_FOLDER) + "/prefix/system.reg"),
-             "no Wine prefix: the wine_prefix test makes it");
+    VERIFY_STEP(wine.ready());
     VERIFY_STEP(wine.start());
     VERIFY_STEP(wine.run({"cmd", "/c", "echo %APPDATA%"}, &appData));
     VERIFY_STEP(registryValue(windowsVersionKeys[0], "CurrentBuildNumber", &windowsBuild));
@@ -134,10 +149,12 @@ QString TestWineInstaller::installed(QMap<QString, QString> *codesByName)
     return {};
 }
 
-QString TestWineInstaller::registryValue(const QString &key, const QString &name, QString *value)
+QString TestWineInstaller::registryValue(const QString &key, const QString &name, QString *value,
+                                         const QString &view)
 {
     QString output;
-    if (QString failure = wine.run({"reg", "query", key, "/v", name}, &output); !failure.isEmpty())
+    if (QString failure = wine.run({"reg", "query", key, "/v", name, view}, &output);
+        !failure.isEmpty())
         return failure;
     const QRegularExpression line("^\\s*" + QRegularExpression::escape(name)
                                       + "\\s+REG_\\w+\\s+(.*)$",
@@ -210,26 +227,27 @@ QString TestWineInstaller::expectNothingLeft()
 // Installed as a person would from the MSI, started from its Start-menu shortcut, then removed.
 void TestWineInstaller::installsStartsAndRemoves()
 {
-    const QString program = x64.folder + "\\addition-calculator.exe";
-    VERIFY_STEP(install(x64.installer));
+    const QString program = tested.folder + "\\addition-calculator.exe";
+    VERIFY_STEP(install(tested.installer));
     VERIFY_STEP(expectFile(program, true));
-    VERIFY_STEP(expectFile(shortcutOf(x64), true));
+    VERIFY_STEP(expectFile(shortcutOf(tested), true));
     QMap<QString, QString> products;
     VERIFY_STEP(installed(&products));
-    QCOMPARE(products.keys(), QStringList{x64.name});
+    QCOMPARE(products.keys(), QStringList{tested.name});
     QString location;
-    VERIFY_STEP(registryValue(uninstallKey + products[x64.name], "InstallLocation", &location));
-    QCOMPARE(location, x64.folder + "\\");
+    VERIFY_STEP(registryValue(uninstallKey + products[tested.name], "InstallLocation", &location,
+                              tested.registryView));
+    QCOMPARE(location, tested.folder + "\\");
 
     // Windows' own text files end their lines in CRLF.
     QString licensePath;
-    VERIFY_STEP(wine.unixPath(x64.folder + "\\LICENSE.txt", &licensePath));
+    VERIFY_STEP(wine.unixPath(tested.folder + "\\LICENSE.txt", &licensePath));
     QFile license(licensePath);
     QVERIFY(license.open(QIODevice::ReadOnly));
     const QByteArray licenseText = license.readAll();
     QCOMPARE(licenseText.count("\r\n"), licenseText.count('\n'));
 
-    VERIFY_STEP(wine.startProgram("start", {"/wait", shortcutOf(x64)}));
+    VERIFY_STEP(wine.startProgram("start", {"/wait", shortcutOf(tested)}));
     VERIFY_STEP(wine.expect("program", program));
     VERIFY_STEP(wine.askAll(clicks("4 2 +")));
     VERIFY_STEP(wine.expect("total", "Total: 42"));
@@ -237,7 +255,7 @@ void TestWineInstaller::installsStartsAndRemoves()
     QVERIFY(wine.program.waitForFinished());
     QCOMPARE(wine.program.exitCode(), 0);
 
-    VERIFY_STEP(uninstall(x64.installer));
+    VERIFY_STEP(uninstall(tested.installer));
     VERIFY_STEP(installed(&products));
     QVERIFY2(products.isEmpty(), "still in the list of installed programs");
     VERIFY_STEP(expectNothingLeft());
@@ -246,18 +264,18 @@ void TestWineInstaller::installsStartsAndRemoves()
 void TestWineInstaller::anotherBuildOfTheSameVersionReplacesIt()
 {
     QMap<QString, QString> first;
-    VERIFY_STEP(install(x64.installer));
+    VERIFY_STEP(install(tested.installer));
     VERIFY_STEP(installed(&first));
-    QCOMPARE(first.keys(), QStringList{x64.name});
+    QCOMPARE(first.keys(), QStringList{tested.name});
 
     QMap<QString, QString> second;
-    VERIFY_STEP(install(rebuiltInstaller));
+    VERIFY_STEP(install(tested.rebuiltInstaller));
     VERIFY_STEP(installed(&second));
-    QCOMPARE(second.keys(), QStringList{x64.name});
-    QVERIFY2(second[x64.name] != first[x64.name], "the other build was not installed");
-    VERIFY_STEP(expectFile(x64.folder + "\\addition-calculator.exe", true));
+    QCOMPARE(second.keys(), QStringList{tested.name});
+    QVERIFY2(second[tested.name] != first[tested.name], "the other build was not installed");
+    VERIFY_STEP(expectFile(tested.folder + "\\addition-calculator.exe", true));
 
-    VERIFY_STEP(uninstall(rebuiltInstaller));
+    VERIFY_STEP(uninstall(tested.rebuiltInstaller));
     VERIFY_STEP(expectNothingLeft());
 }
 
@@ -265,27 +283,28 @@ void TestWineInstaller::aLaterVersionReplacesItAndIsNotReplacedByIt()
 {
     QMap<QString, QString> products;
     QString version;
-    VERIFY_STEP(install(x64.installer));
-    VERIFY_STEP(install(laterInstaller));
+    VERIFY_STEP(install(tested.installer));
+    VERIFY_STEP(install(tested.laterInstaller));
     VERIFY_STEP(installed(&products));
-    QCOMPARE(products.keys(), QStringList{x64.name});
-    VERIFY_STEP(registryValue(uninstallKey + products[x64.name], "DisplayVersion", &version));
+    QCOMPARE(products.keys(), QStringList{tested.name});
+    VERIFY_STEP(registryValue(uninstallKey + products[tested.name], "DisplayVersion", &version,
+                              tested.registryView));
     QCOMPARE(version, "1.0.1");
 
     // The earlier installer stops, and the later version stays as it was.
-    QVERIFY2(!install(x64.installer).isEmpty(), "an earlier version installed over a later one");
-    const QString laterCode = products[x64.name];
+    QVERIFY2(!install(tested.installer).isEmpty(), "an earlier version installed over a later one");
+    const QString laterCode = products[tested.name];
     VERIFY_STEP(installed(&products));
-    QCOMPARE(products.value(x64.name), laterCode);
+    QCOMPARE(products.value(tested.name), laterCode);
     QCOMPARE(products.size(), 1);
-    VERIFY_STEP(expectFile(x64.folder + "\\addition-calculator.exe", true));
+    VERIFY_STEP(expectFile(tested.folder + "\\addition-calculator.exe", true));
 
-    VERIFY_STEP(uninstall(laterInstaller));
+    VERIFY_STEP(uninstall(tested.laterInstaller));
     VERIFY_STEP(expectNothingLeft());
 }
 
 // Each package with its own entry and shortcut, each shortcut starting its own program; removing
-// one leaves the other whole.
+// the neighbour leaves the one under test whole.
 void TestWineInstaller::bothProcessorsInstallSideBySide()
 {
     VERIFY_STEP(install(x64.installer));
@@ -303,16 +322,18 @@ void TestWineInstaller::bothProcessorsInstallSideBySide()
                  qPrintable(path + " does not start " + target));
     }
 
-    VERIFY_STEP(uninstall(x86.installer));
+    VERIFY_STEP(uninstall(neighbour.installer));
     VERIFY_STEP(installed(&products));
-    QCOMPARE(products.keys(), QStringList{x64.name});
-    VERIFY_STEP(expectFile(x86.folder, false));
-    VERIFY_STEP(wine.startProgram("start", {"/wait", shortcutOf(x64)}));
-    VERIFY_STEP(wine.expect("program", x64.folder + "\\addition-calculator.exe"));
+    QCOMPARE(products.keys(), QStringList{tested.name});
+    VERIFY_STEP(expectFile(neighbour.folder, false));
+    VERIFY_STEP(wine.startProgram("start", {"/wait", shortcutOf(tested)}));
+    VERIFY_STEP(wine.expect("program", tested.folder + "\\addition-calculator.exe"));
+    VERIFY_STEP(wine.askAll(clicks("2 5 +")));
+    VERIFY_STEP(wine.expect("total", "Total: 25"));
     VERIFY_STEP(wine.askAll({"click Off", "gone"}));
     QVERIFY(wine.program.waitForFinished());
 
-    VERIFY_STEP(uninstall(x64.installer));
+    VERIFY_STEP(uninstall(tested.installer));
     VERIFY_STEP(expectNothingLeft());
 }
 
@@ -331,8 +352,28 @@ void TestWineInstaller::refusesWindowsBefore10Version1607()
         VERIFY_STEP(expectFile(x86.folder, false));
     }
     VERIFY_STEP(setWindowsBuild("14393"));
-    VERIFY_STEP(install(x64.installer));
-    VERIFY_STEP(expectFile(x64.folder + "\\addition-calculator.exe", true));
+    VERIFY_STEP(install(tested.installer));
+    VERIFY_STEP(expectFile(tested.folder + "\\addition-calculator.exe", true));
+}
+
+// Unpacked anywhere, with the tool any system has for a .zip, and run from there.
+void TestWineInstaller::zipUnpacksAndRuns()
+{
+    const QTemporaryDir folder;
+    QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
+    QProcess unzip;
+    unzip.start("python3", {"-m", "zipfile", "--extract", tested.zip, folder.path()});
+    QVERIFY(unzip.waitForFinished());
+    QVERIFY2(unzip.exitCode() == 0, unzip.readAllStandardError().constData());
+    const QString unpacked = QFileInfo(tested.zip).completeBaseName();
+    QVERIFY(QFile::exists(folder.filePath(unpacked + "/LICENSE.txt")));
+
+    VERIFY_STEP(wine.startProgram(folder.filePath(unpacked + "/addition-calculator.exe")));
+    VERIFY_STEP(wine.askAll(clicks("6 + 7 +")));
+    VERIFY_STEP(wine.expect("total", "Total: 13"));
+    VERIFY_STEP(wine.askAll({"click Off", "gone"}));
+    QVERIFY(wine.program.waitForFinished());
+    QCOMPARE(wine.program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestWineInstaller)

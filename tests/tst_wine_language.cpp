@@ -48,17 +48,13 @@ private slots:
 private:
     QString typeMismatch(const QString &locale, QString *message);
 
-    WineSession wine{QStringLiteral(WINE64), QStringLiteral(WINESERVER),
-                     QStringLiteral(WINE_DRIVER), QStringLiteral(WINE_TEST_FOLDER)};
+    WineSession wine;
     QString english;
 };
 
 void TestWineLanguage::initTestCase()
 {
-    for (const QString &file : {QStringLiteral(WINDOWS_PROGRAM), QStringLiteral(WINE_DRIVER)})
-        QVERIFY2(QFile::exists(file), qPrintable(file + " is not built: make windows builds it"));
-    QVERIFY2(QFile::exists(QStringLiteral(WINE_TEST_FOLDER) + "/prefix/system.reg"),
-             "no Wine prefix: the wine_prefix test makes it");
+    VERIFY_STEP(wine.ready());
     VERIFY_STEP(wine.start());
     VERIFY_STEP(typeMismatch({}, &english));
 }
@@ -81,9 +77,8 @@ void TestWineLanguage::cleanupTestCase()
 QString TestWineLanguage::typeMismatch(const QString &locale, QString *message)
 {
     for (const QString &failure :
-         {wine.startProgram(QStringLiteral(WINDOWS_PROGRAM), {}, locale),
-          wine.askAll({"type 12abc", "click +"}), wine.ask("message", message),
-          wine.askAll({"dismiss", "click Off", "gone"})})
+         {wine.startProgram(windowsProgram(), {}, locale), wine.askAll({"type 12abc", "click +"}),
+          wine.ask("message", message), wine.askAll({"dismiss", "click Off", "gone"})})
         if (!failure.isEmpty())
             return failure;
     wine.program.waitForFinished();

@@ -27,16 +27,12 @@ private slots:
 private:
     QString setDecimalSeparator(const QString &separator);
 
-    WineSession wine{QStringLiteral(WINE64), QStringLiteral(WINESERVER),
-                     QStringLiteral(WINE_DRIVER), QStringLiteral(WINE_TEST_FOLDER)};
+    WineSession wine;
 };
 
 void TestWineSettings::initTestCase()
 {
-    for (const QString &file : {QStringLiteral(WINDOWS_PROGRAM), QStringLiteral(WINE_DRIVER)})
-        QVERIFY2(QFile::exists(file), qPrintable(file + " is not built: make windows builds it"));
-    QVERIFY2(QFile::exists(QStringLiteral(WINE_TEST_FOLDER) + "/prefix/system.reg"),
-             "no Wine prefix: the wine_prefix test makes it");
+    VERIFY_STEP(wine.ready());
     VERIFY_STEP(wine.start());
 }
 
@@ -64,7 +60,7 @@ QString TestWineSettings::setDecimalSeparator(const QString &separator)
 // Changed as the control panel changes it: the setting written, then every window told of it.
 void TestWineSettings::separatorChangedWhileRunning()
 {
-    VERIFY_STEP(wine.startProgram(QStringLiteral(WINDOWS_PROGRAM)));
+    VERIFY_STEP(wine.startProgram(windowsProgram()));
     VERIFY_STEP(wine.askAll({"type 2.5", "click +"}));
     VERIFY_STEP(wine.expect("total", "Total: 2.5"));
 
@@ -102,7 +98,7 @@ void TestWineSettings::unusableSeparatorGivesWayToThePoint()
     QFETCH(QString, separator);
 
     VERIFY_STEP(setDecimalSeparator(separator));
-    VERIFY_STEP(wine.startProgram(QStringLiteral(WINDOWS_PROGRAM)));
+    VERIFY_STEP(wine.startProgram(windowsProgram()));
     VERIFY_STEP(wine.askAll({"type 2.5", "click +", "type 0.25", "click +"}));
     VERIFY_STEP(wine.expect("total", "Total: 2.75"));
 }
@@ -129,7 +125,7 @@ void TestWineSettings::windowFollowsTheMonitorsDpi()
     };
     const QStringList places{"client", "place +", "place 0", "place Off"};
     QStringList at96;
-    VERIFY_STEP(wine.startProgram(QStringLiteral(WINDOWS_PROGRAM)));
+    VERIFY_STEP(wine.startProgram(windowsProgram()));
     for (const QString &place : places)
         VERIFY_STEP(wine.ask(place, &at96.emplaceBack()));
 

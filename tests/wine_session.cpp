@@ -2,6 +2,7 @@
 #include "wine_session.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -11,6 +12,8 @@ namespace {
 constexpr int toolTimeoutMs = 60000;
 constexpr int answerTimeoutMs = 30000;
 constexpr int exitTimeoutMs = 10000;
+
+const QString driverProgram = QStringLiteral(WINE_DRIVER);
 
 void dieWithParent()
 {
@@ -35,13 +38,36 @@ QStringList clicks(const QString &captions)
     return commands;
 }
 
-WineSession::WineSession(QString wine64, QString wineserver, QString driverProgram,
-                         QString testFolder) :
-    wine64(std::move(wine64)),
-    wineserver(std::move(wineserver)),
-    driverProgram(std::move(driverProgram)),
-    testFolder(std::move(testFolder))
+QString windowsArch()
 {
+    return qEnvironmentVariable("WINDOWS_ARCH");
+}
+
+QString windowsProgram()
+{
+    return windowsArch() == "x86" ? QStringLiteral(WINDOWS_X86_PROGRAM)
+                                  : QStringLiteral(WINDOWS_X64_PROGRAM);
+}
+
+WineSession::WineSession() :
+    wine64(qEnvironmentVariable("WINE64")),
+    wineserver(qEnvironmentVariable("WINESERVER")),
+    testFolder(qEnvironmentVariable("WINE_TEST_FOLDER"))
+{
+}
+
+QString WineSession::ready() const
+{
+    if (wine64.isEmpty() || wineserver.isEmpty() || testFolder.isEmpty()
+        || (windowsArch() != "x64" && windowsArch() != "x86"))
+        return "WINDOWS_ARCH, WINE64, WINESERVER and WINE_TEST_FOLDER name the program and its "
+               "Wine: ctest sets them";
+    for (const QString &file : {windowsProgram(), driverProgram})
+        if (!QFile::exists(file))
+            return file + " is not built: make windows builds it";
+    if (!QFile::exists(testFolder + "/prefix/system.reg"))
+        return "no Wine prefix in " + testFolder + ": the wine_prefix test makes it";
+    return {};
 }
 
 QProcessEnvironment WineSession::environment() const

@@ -5,13 +5,23 @@
 #include <QString>
 #include <QStringList>
 
+// The Windows program under test, "x64" or "x86", as the test's environment names it
+// (WINDOWS_ARCH), and its .exe.
+QString windowsArch();
+QString windowsProgram();
+
 // Wine in an X server and a Wine prefix of the tests' own, with one Wine server for the whole run
-// and the driver (tests/wine/wine_driver.cpp) that clicks, types and reads windows inside it. Each
-// call returns what went wrong, or nothing.
+// and the driver (tests/wine/wine_driver.cpp) that clicks, types and reads windows inside it. The
+// Wine is the one the test's environment names (WINE64, WINESERVER, and WINE_TEST_FOLDER for the
+// prefix), so one test drives the 64-bit program in the host's Wine and the 32-bit one in a Wine
+// of its own. Each call returns what went wrong, or nothing.
 class WineSession
 {
 public:
-    WineSession(QString wine64, QString wineserver, QString driverProgram, QString testFolder);
+    WineSession();
+
+    // Whether the prefix is there, the driver built and the environment set, or what is missing.
+    QString ready() const;
 
     QString start();
     void stop();
@@ -38,7 +48,6 @@ private:
 
     const QString wine64;
     const QString wineserver;
-    const QString driverProgram;
     const QString testFolder;
     QProcess xvfb;
     QString display;

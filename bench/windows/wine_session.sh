@@ -3,9 +3,10 @@
 # a Wine prefix of their own (their own HOME and WINEPREFIX in the scratch folder) claiming
 # Windows 10, the display's DPI set through LogPixels (DPI, default 96), and one persistent Wine
 # server for the whole run, as a desktop session has, so that no start waits for one. All of it
-# goes when the script ends.
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+# goes when the script ends. WINE64 and WINESERVER name another Wine than the host's, such as the
+# 32-bit one of bench/windows/run_x86.sh.
+wine=${WINE64:-$(command -v wine64 || echo /usr/lib/wine/wine64)}
+wineserver=${WINESERVER:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
 [[ -x $wine ]] || { echo "missing wine64: make bench-windows installs it" >&2; exit 2; }
 
 source bench/startup/private_display.sh

@@ -411,10 +411,21 @@ std::optional<HWND> Driver::selectEntry()
         return std::nullopt;
     RECT place;
     GetWindowRect(*entry, &place);
-    clickAt({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
-    if (!poll<bool>([&]() -> std::optional<bool> {
-            return focusOf(calculator) == *entry ? std::optional(true) : std::nullopt;
-        }))
+    // A window that has only just appeared can miss a click (seen with the 32-bit program under
+    // emulation, on a busy machine), so the click comes again until the entry has the focus; a
+    // second click into an edit only moves its caret.
+    const bool focused
+        = poll<bool>([&]() -> std::optional<bool> {
+              if (focusOf(calculator) == *entry)
+                  return true;
+              clickAt({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
+              return poll<bool>(
+                  [&]() -> std::optional<bool> {
+                      return focusOf(calculator) == *entry ? std::optional(true) : std::nullopt;
+                  },
+                  1000);
+          }).has_value();
+    if (!focused)
         return std::nullopt;
     sendKey(VK_END, false);
     sendKey(VK_END, true);
