@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The real program as a screen reader meets it: on a private X server and session bus with the
-# accessibility bus running, read and used over AT-SPI by tests/screen_reader/read_and_use.py.
+# accessibility bus running, read and used over AT-SPI by each script in tests/screen_reader/, on
+# a program of its own: read_and_use.py finds and uses the controls, hear_total.py listens for the
+# total as keys are pressed from the keyboard.
 # Usage: screen_reader_test.sh path/to/addition-calculator
 set -euo pipefail
 
 program=$1
-reader=$(dirname "$0")/screen_reader/read_and_use.py
+readers=$(dirname "$0")/screen_reader
 
 # Runs inside the private X server and session bus.
 read_and_use() {
@@ -21,5 +23,8 @@ read_and_use() {
     /usr/bin/python3 "$reader"
 }
 
-timeout 60 xvfb-run -a dbus-run-session -- \
-    bash -c "set -euo pipefail; $(declare -f read_and_use); read_and_use \"\$@\"" _ "$program" "$reader"
+for reader in "$readers/read_and_use.py" "$readers/hear_total.py"; do
+    timeout 60 xvfb-run -a dbus-run-session -- \
+        bash -c "set -euo pipefail; $(declare -f read_and_use); read_and_use \"\$@\"" \
+        _ "$program" "$reader"
+done

@@ -16,6 +16,8 @@ private slots:
     void cleanup();
     void keyCases_data();
     void keyCases();
+    void keypadDecimalKeyTypesTheComma_data();
+    void keypadDecimalKeyTypesTheComma();
 
 private:
     WidgetFixture fixture;
@@ -40,6 +42,41 @@ void TestDecimalSeparator::keyCases()
 {
     FETCH_KEY_CASE("window");
     VERIFY_STEP(fixture.replay(keyCase));
+}
+
+void TestDecimalSeparator::keypadDecimalKeyTypesTheComma_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("entry");
+
+    // A US keyboard's keypad says ".", a German one's ",": either gives the user's separator.
+    // clang-format off
+    QTest::newRow("keypad point")       << Qt::Key_Period << Qt::KeyboardModifiers(Qt::KeypadModifier) << "2,5";
+    QTest::newRow("keypad comma")       << Qt::Key_Comma  << Qt::KeyboardModifiers(Qt::KeypadModifier) << "2,5";
+    QTest::newRow("main point")         << Qt::Key_Period << Qt::KeyboardModifiers()                   << "2.5";
+    QTest::newRow("main comma")         << Qt::Key_Comma  << Qt::KeyboardModifiers()                   << "2,5";
+    // clang-format on
+}
+
+// "2", the key, "5" typed over the selected entry, then "+".
+void TestDecimalSeparator::keypadDecimalKeyTypesTheComma()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, entry);
+
+    QLineEdit *edit = fixture.ui().entry();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_2);
+    QTest::keyClick(edit, key, modifiers);
+    QTest::keyClick(edit, Qt::Key_5);
+    QCOMPARE(edit->text(), entry);
+    if (entry == "2,5") {
+        fixture.ui().click({"cmdAdd"});
+        QCOMPARE(fixture.ui().total()->text(), "Total: 2,5");
+    }
 }
 
 int main(int argc, char **argv)

@@ -129,6 +129,10 @@ private slots:
     void tabAndSpacePressTheNextKey();
     void keyCases_data();
     void keyCases();
+    void copyPutsTheTotalsNumberAlone_data();
+    void copyPutsTheTotalsNumberAlone();
+    void keypadDecimalKeyTypesTheUsersSeparator_data();
+    void keypadDecimalKeyTypesTheUsersSeparator();
     void offEndsWithStatusZero();
     void frameCloseEndsWithStatusZero();
     void terminationSignalFromTheStartEndsWithStatusZero_data();
@@ -144,6 +148,7 @@ private:
     QStringList selectAllInEntry() const;
     QString typeIntoEntry(const QString &text);
     QString entryText(const QString &expected);
+    QByteArray copiedTotal(const QByteArray &expected);
     void verifyEndsWithStatusZero();
 
     // Where a session keeps its sockets; Wayland insists on one, and Qt warns without one.
@@ -313,6 +318,40 @@ QString TestEndToEnd::entryText(const QString &expected)
     return text;
 }
 
+// Copies the total with its menu's first item, chosen from the keyboard as the menu opens under
+// the mouse, and reads the clipboard until it holds the bytes expected or the time is up.
+// Returns the last bytes read.
+QByteArray TestEndToEnd::copiedTotal(const QByteArray &expected)
+{
+    const QPoint centre = centreOf(ControlKind::Label);
+    const QStringList copy{"mousemove",
+                           "--window",
+                           calculatorWindow,
+                           QString::number(centre.x()),
+                           QString::number(centre.y()),
+                           "click",
+                           "3",
+                           "sleep",
+                           "0.3",
+                           "key",
+                           "Down",
+                           "Return"};
+    const Outcome copied = run("xdotool", copy);
+    if (!copied.succeeded)
+        return copied.failure.toUtf8();
+    QByteArray bytes = "(nothing could be read from the clipboard)";
+    const QDeadlineTimer deadline(toolTimeoutMs);
+    do {
+        const Outcome pasted = run("xclip", {"-o", "-selection", "clipboard"});
+        if (pasted.succeeded)
+            bytes = pasted.output;
+        if (bytes == expected)
+            break;
+        QThread::msleep(pollIntervalMs);
+    } while (!deadline.hasExpired());
+    return bytes;
+}
+
 // Last in a test, as its checks end the test.
 void TestEndToEnd::verifyEndsWithStatusZero()
 {
@@ -364,6 +403,69 @@ void TestEndToEnd::keyCases()
     for (const KeyStep &step : keyCase.steps)
         VERIFY_STEP(step.typed ? typeIntoEntry(step.text) : clickKeys({step.text}));
     QCOMPARE(entryText(keyCase.entry), keyCase.entry);
+}
+
+void TestEndToEnd::copyPutsTheTotalsNumberAlone_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("copied");
+
+    // clang-format off
+    QTest::newRow("12")                          << "C.UTF-8"     << "12"      << QByteArray("12");
+    QTest::newRow("no grouping")                 << "C.UTF-8"     << "1234567" << QByteArray("1234567");
+    QTest::newRow("the user's separator")        << "de_DE.UTF-8" << "2,5"     << QByteArray("2,5");
+    QTest::newRow("an exponent and a minus")     << "C.UTF-8"     << "-1e20"   << QByteArray("-1E+20");
+    // clang-format on
+}
+
+// "Copy" on the total puts its number on the clipboard, byte for byte as the label shows it after
+// "Total: ".
+void TestEndToEnd::copyPutsTheTotalsNumberAlone()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, copied);
+
+    VERIFY_STEP(startCalculator(locale));
+    if (typed == "12")
+        VERIFY_STEP(clickKeys({"1", "2"}));
+    else
+        VERIFY_STEP(typeIntoEntry(typed));
+    VERIFY_STEP(clickKeys({"+"}));
+    QCOMPARE(copiedTotal(copied), copied);
+}
+
+void TestEndToEnd::keypadDecimalKeyTypesTheUsersSeparator_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("entry");
+
+    // The server's keyboard is a US one, whose keypad key says ".".
+    // clang-format off
+    QTest::newRow("German settings, keypad")     << "de_DE.UTF-8" << "KP_Decimal" << "2,5";
+    QTest::newRow("German settings, main point") << "de_DE.UTF-8" << "period"     << "2.5";
+    QTest::newRow("German settings, main comma") << "de_DE.UTF-8" << "comma"      << "2,5";
+    QTest::newRow("English settings, keypad")    << "C.UTF-8"     << "KP_Decimal" << "2.5";
+    // clang-format on
+}
+
+// "2", the key, "5" typed into the entry, then "+".
+void TestEndToEnd::keypadDecimalKeyTypesTheUsersSeparator()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, key);
+    QFETCH(QString, entry);
+
+    VERIFY_STEP(startCalculator(locale));
+    const Outcome typed = run("xdotool", selectAllInEntry() << "2" << key << "5");
+    QVERIFY2(typed.succeeded, qPrintable(typed.failure));
+    QCOMPARE(entryText(entry), entry);
+    if (entry.contains(locale == "C.UTF-8" ? '.' : ',')) {
+        VERIFY_STEP(clickKeys({"+"}));
+        QCOMPARE(copiedTotal(entry.toUtf8()), entry.toUtf8());
+    }
 }
 
 void TestEndToEnd::offEndsWithStatusZero()

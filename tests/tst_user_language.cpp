@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "design.h"
+#include "total_menu.h"
 #include "user_language.h"
 #include "verify_step.h"
 #include "widget_fixture.h"
@@ -29,43 +30,44 @@ struct LanguageWords
     QString okButton; // Qt's own words, as are the menu's
     QString selectAll;
     QString entryName;
+    QString copy; // Qt's own, as a selectable label's menu has it
 };
 
 // clang-format off
 const QHash<QString, LanguageWords> expected{
     {"ar",    {"عدم تطابق النوع",         "القيمة المُدخلة ليست عددًا، لذا لم يتغير المجموع.",
                "تجاوز السعة",             "العدد كبير جدًا، لذا لم يتغير المجموع.",
-               "حسنًا",   "حدّد الكلّ",        "حقل الإدخال"}},
+               "حسنًا",   "حدّد الكلّ",        "حقل الإدخال", "انسخ"}},
     {"de",    {"Typen unverträglich",     "Die Eingabe ist keine Zahl, die Summe bleibt daher unverändert.",
                "Überlauf",                "Die Zahl ist zu groß, die Summe bleibt daher unverändert.",
-               "OK",      "Alles auswählen",   "Eingabe"}},
+               "OK",      "Alles auswählen",   "Eingabe", "Kopieren"}},
     {"es",    {"Tipos incompatibles",     "La entrada no es un número, así que el total no cambia.",
                "Desbordamiento",          "El número es demasiado grande, así que el total no cambia.",
-               "Aceptar", "Seleccionar todo",  "Entrada"}},
+               "Aceptar", "Seleccionar todo",  "Entrada", "Copiar"}},
     {"fr",    {"Incompatibilité de type", "La saisie n’est pas un nombre, le total n’a donc pas changé.",
                "Dépassement de capacité", "Le nombre est trop grand, le total n’a donc pas changé.",
-               "OK",      "Tout sélectionner", "Saisie"}},
+               "OK",      "Tout sélectionner", "Saisie", "Copier"}},
     {"it",    {"Tipo non corrispondente", "Il valore inserito non è un numero, quindi il totale non cambia.",
                "Overflow",                "Il numero è troppo grande, quindi il totale non cambia.",
-               "OK",      "Seleziona tutto",   "Immissione"}},
+               "OK",      "Seleziona tutto",   "Immissione", "Copia"}},
     {"ja",    {"型が一致しません",         "入力が数値ではないため、合計は変わっていません。",
                "オーバーフロー",           "数値が大きすぎるため、合計は変わっていません。",
-               "OK",      "すべてを選択",      "入力欄"}},
+               "OK",      "すべてを選択",      "入力欄", "コピー(C)"}},
     {"nl",    {"Types komen niet overeen", "De invoer is geen getal, dus het totaal blijft ongewijzigd.",
                "Overloop",                "Het getal is te groot, dus het totaal blijft ongewijzigd.",
-               "OK",      "Alles selecteren",  "Invoer"}},
+               "OK",      "Alles selecteren",  "Invoer", "Kopiëren"}},
     {"pl",    {"Niezgodność typów",       "Wpisana wartość nie jest liczbą, więc suma się nie zmieniła.",
                "Przepełnienie",           "Liczba jest za duża, więc suma się nie zmieniła.",
-               "OK",      "Zaznacz wszystko",  "Pole wprowadzania"}},
+               "OK",      "Zaznacz wszystko",  "Pole wprowadzania", "Skopiuj"}},
     {"pt_BR", {"Tipos incompatíveis",     "A entrada não é um número, então o total não mudou.",
                "Estouro",                 "O número é grande demais, então o total não mudou.",
-               "OK",      "Selecionar tudo",   "Entrada"}},
+               "OK",      "Selecionar tudo",   "Entrada", "Copiar"}},
     {"ru",    {"Несоответствие типов",    "Введённое значение не является числом, поэтому сумма не изменилась.",
                "Переполнение",            "Число слишком велико, поэтому сумма не изменилась.",
-               "OK",      "Выделить всё",      "Поле ввода"}},
+               "OK",      "Выделить всё",      "Поле ввода", "Копировать"}},
     {"zh_CN", {"类型不匹配",               "输入的不是数字，合计没有改变。",
                "溢出",                     "数字太大，合计没有改变。",
-               "确定",    "全选",              "输入框"}},
+               "确定",    "全选",              "输入框", "复制(C)"}},
 };
 // clang-format on
 
@@ -81,6 +83,7 @@ private slots:
     void errorMessageSpeaksTheLanguage_data();
     void errorMessageSpeaksTheLanguage();
     void entryMenuSpeaksTheLanguage();
+    void totalMenuSpeaksTheLanguage();
     void designedWordsStayAsTheyAre();
     void windowKeepsItsDesign();
 
@@ -146,6 +149,17 @@ void TestUserLanguage::entryMenuSpeaksTheLanguage()
         captions << action->text().remove('&').section('\t', 0, 0);
     QVERIFY2(captions.contains(words.selectAll), qPrintable(captions.join(", ")));
     QCOMPARE(ui.entry()->accessibleName(), words.entryName);
+}
+
+void TestUserLanguage::totalMenuSpeaksTheLanguage()
+{
+    QStringList captions;
+    useTotalMenu(fixture.ui().total(), [&](QMenu *menu) {
+        QVERIFY2(menu, "the total has no menu");
+        for (const QAction *action : menu->actions())
+            captions << action->text().remove('&');
+    });
+    QCOMPARE(captions, QStringList{words.copy});
 }
 
 void TestUserLanguage::designedWordsStayAsTheyAre()

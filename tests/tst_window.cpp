@@ -2,6 +2,7 @@
 #include "design.h"
 #include "paint_counter.h"
 #include "qt_text.h"
+#include "total_menu.h"
 #include "verify_step.h"
 #include "widget_fixture.h"
 
@@ -90,6 +91,8 @@ private slots:
     void entryIsUnlimitedAndRightAligned();
     void longEntryTakesKeysAndUndoAsAShortOne();
     void labelIsRightAlignedAndTakesNoFocus();
+    void totalIsCopiedAsItsNumberAlone();
+    void mouseSelectsTheTotalAndTheFocusStays();
     void keysAreNeitherDefaultNorAccessKeys();
     void focusStartsOnZeroAndTabWalksTheDesignOrder();
     void keyCases_data();
@@ -268,6 +271,41 @@ void TestWindow::labelIsRightAlignedAndTakesNoFocus()
 {
     QVERIFY(ui().total()->alignment() & Qt::AlignRight);
     QCOMPARE(ui().total()->focusPolicy(), Qt::NoFocus);
+}
+
+void TestWindow::totalIsCopiedAsItsNumberAlone()
+{
+    ui().click({"cmd1", "cmd2", "cmdAdd"});
+    QApplication::clipboard()->setText("left from before");
+    QStringList items;
+    useTotalMenu(ui().total(), [&](QMenu *menu) {
+        QVERIFY2(menu, "the total has no menu");
+        for (QAction *item : menu->actions())
+            items << item->text();
+        menu->actions().constFirst()->trigger();
+    });
+    QCOMPARE(items, QStringList{"&Copy"});
+    QCOMPARE(QApplication::clipboard()->text(), "12");
+    QCOMPARE(ui().total()->text(), "Total: 12");
+}
+
+// A double click on the number selects it, as in any label whose text can be selected, and the
+// focus stays on the key that had it.
+void TestWindow::mouseSelectsTheTotalAndTheFocusStays()
+{
+    ui().window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&ui().window()));
+    ui().click({"cmd4", "cmd5"});
+    QPushButton *add = ui().key("cmdAdd");
+    add->setFocus();
+    QTest::keyClick(add, Qt::Key_Space);
+    QLabel *total = ui().total();
+    QCOMPARE(total->text(), "Total: 45");
+
+    const QPoint onTheNumber(total->contentsRect().right() - 3, total->height() / 2);
+    QTest::mouseDClick(total, Qt::LeftButton, {}, onTheNumber);
+    QCOMPARE(total->selectedText(), "45");
+    QCOMPARE(QApplication::focusWidget(), add);
 }
 
 void TestWindow::keysAreNeitherDefaultNorAccessKeys()

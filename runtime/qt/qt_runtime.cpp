@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "qt_runtime.h"
 
+#include "keypad_separator.h"
 #include "layout.h"
 #include "long_entry_watch.h"
 #include "qt_text.h"
+#include "total_announcement.h"
+#include "total_copy.h"
 #include "user_language.h"
 
 #include <QApplication>
@@ -124,11 +127,14 @@ QtRuntime::QtRuntime(const FormDesign &design) :
         widget->setGeometry(place.left, place.top, place.width, place.height);
         if (control.kind == ControlKind::TextBox) {
             entry = static_cast<QLineEdit *>(widget);
-            entryWatch = new LongEntryWatch(entry);
+            watchEntry();
             entryDesign = control;
         }
-        if (control.kind == ControlKind::Label)
+        if (control.kind == ControlKind::Label) {
             total = static_cast<QLabel *>(widget);
+            letTotalBeCopied(*total);
+            totalAnnouncement = new TotalAnnouncement(total);
+        }
         if (control.kind == ControlKind::Button)
             QObject::connect(static_cast<QPushButton *>(widget), &QPushButton::clicked, widget,
                              [this, name = control.name] { host().dispatch(name, Event::Click); });
@@ -154,7 +160,12 @@ std::string QtRuntime::text(TextControl control) const
 void QtRuntime::writeText(TextControl control, std::string_view text)
 {
     if (control == TextControl::Total) {
-        total->setText(qtText(text));
+        const QString caption = qtText(text);
+        // The caption the window opens with is no news; a caption that changes is.
+        const bool news = !total->text().isEmpty() && total->text() != caption;
+        total->setText(caption);
+        if (news)
+            totalAnnouncement->announce();
         return;
     }
     if (entryWatch->hasBeenLong())
@@ -171,7 +182,7 @@ void QtRuntime::renewEntry()
 {
     QLineEdit *old = entry;
     entry = static_cast<QLineEdit *>(buildControl(entryDesign, windowWidget.get()));
-    entryWatch = new LongEntryWatch(entry);
+    watchEntry();
     entry->setGeometry(old->geometry());
     QWidget::setTabOrder(old, entry);
     if (firstInTabOrder == old)
@@ -181,6 +192,12 @@ void QtRuntime::renewEntry()
     entry->setVisible(old->isVisibleTo(windowWidget.get()));
     delete old;
     LongEntryWatch::giveFreedMemoryBack();
+}
+
+void QtRuntime::watchEntry()
+{
+    entryWatch = new LongEntryWatch(entry);
+    new KeypadSeparator(entry, qtText(decimalSeparator()));
 }
 
 int QtRuntime::widthToShow(TextControl control, std::string_view text) const

@@ -14,6 +14,7 @@ class QWidget;
 namespace addcalc::runtime {
 
 class LongEntryWatch;
+class TotalAnnouncement;
 
 // The window on Qt Widgets, built from its design in one pass: twips become pixels at the screen's
 // logical DPI, and Qt's high-DPI scaling, where it is on, takes it from there. Every button's Click
@@ -36,6 +37,9 @@ private:
     int widthToShow(TextControl control, std::string_view text) const override;
     void placeTexts(const Place &entryPlace, const Place &totalPlace, int clientWidth) override;
     void renewEntry();
+    // Whatever every entry the window makes has watching it: its length and the keypad's
+    // decimal key.
+    void watchEntry();
 
     void showReport(const char *words, const char *explanation) override;
     void end() override;
@@ -45,6 +49,7 @@ private:
     LongEntryWatch *entryWatch = nullptr;
     ControlDesign entryDesign{};
     QLabel *total = nullptr;
+    TotalAnnouncement *totalAnnouncement = nullptr;
     QWidget *firstInTabOrder = nullptr;
 };
 

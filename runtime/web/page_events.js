@@ -20,6 +20,17 @@ mergeInto(LibraryManager.library, {
                 wrapTo.focus();
             }
         });
+        // The keypad's decimal key types the user's separator into the entry, whatever the
+        // keyboard's layout puts on it: with German settings on a US keyboard, "," for its ".".
+        window_.addEventListener('keydown', (event) => {
+            if (event.code !== 'NumpadDecimal' || !['.', ','].includes(event.key)
+                || event.ctrlKey || event.altKey || event.metaKey
+                || !(event.target instanceof HTMLInputElement))
+                return;
+            event.preventDefault();
+            // As typed: over the selection, into the undo history, with its input event.
+            document.execCommand('insertText', false, Module['decimalSeparator']());
+        });
     },
 
     // From now on a key runs when it is clicked; those clicked while the program was loading

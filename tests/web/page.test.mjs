@@ -372,6 +372,74 @@ describe('the user\'s place', () => {
     });
 });
 
+describe('what a user hears and takes away', () => {
+    test('the total is a polite live region, and says the new total with the focus on "+"',
+         async () => {
+        const calculator = await openCalculator();
+        const { page, context } = calculator;
+        // Chromium's own accessibility tree, as a screen reader gets it.
+        const cdp = await context.newCDPSession(page);
+        const status = async () => {
+            const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+            const node = nodes.find((n) => n.role?.value === 'status');
+            const property = (name) => node?.properties?.find((p) => p.name === name)?.value.value;
+            return { live: property('live'), text: await calculator.total.textContent() };
+        };
+        assert.deepEqual(await status(), { live: 'polite', text: 'Total: 0' });
+        for (const caption of ['1', '2', '+']) {
+            await calculator.key(caption).focus();
+            await page.keyboard.press('Space');
+        }
+        assert.deepEqual(await status(), { live: 'polite', text: 'Total: 12' });
+        assert.equal(await focusedName(page), '+');
+        await calculator.close();
+    });
+
+    test('the browser selects the total\'s number and copies it alone', async () => {
+        const calculator = await openCalculator();
+        const { page, context } = calculator;
+        await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+        for (const caption of ['1', '2', '+'])
+            await calculator.key(caption).click();
+        const total = await calculator.total.boundingBox();
+        await page.mouse.dblclick(total.x + total.width - 6, total.y + total.height / 2);
+        assert.equal(await page.evaluate(() => getSelection().toString()), '12');
+        await page.keyboard.press('Control+C');
+        const copied = await page.evaluate(async () =>
+            [...new TextEncoder().encode(await navigator.clipboard.readText())]);
+        assert.deepEqual(copied, [...Buffer.from('12')]);
+        await calculator.close();
+    });
+
+    // "2", the key, "5" typed into the entry, then "+". The keypad's key is sent as a US keyboard
+    // with Num Lock on sends it (playwright's own keyboard has Num Lock off).
+    const pressKey = async (page, code) => {
+        if (code !== 'NumpadDecimal')
+            return page.keyboard.press(code);
+        const cdp = await page.context().newCDPSession(page);
+        const key = { code, key: '.', windowsVirtualKeyCode: 110, location: 3 };
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', text: '.', ...key });
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+    };
+    for (const [locale, code, entry] of [['de-DE', 'NumpadDecimal', '2,5'],
+                                         ['de-DE', 'Period', '2.5'],
+                                         ['en-US', 'NumpadDecimal', '2.5']]) {
+        test(`under ${locale} settings the key ${code} types "${entry.charAt(1)}"`, async () => {
+            const calculator = await openCalculator({ locale });
+            const { page } = calculator;
+            await typeIntoEntry(calculator, '2');
+            await pressKey(page, code);
+            await page.keyboard.type('5');
+            assert.equal(await calculator.entry.inputValue(), entry);
+            if (entry !== '2.5' || locale === 'en-US') {
+                await calculator.key('+').click();
+                assert.equal(await calculator.total.textContent(), `Total: ${entry}`);
+            }
+            await calculator.close();
+        });
+    }
+});
+
 describe('errors', () => {
     test('while the report is open no key runs, whatever sends the click', async () => {
         const calculator = await openCalculator();

@@ -1,0 +1,97 @@
+# SPDX-License-Identifier: MIT
+# What a screen reader hears of the total over AT-SPI when keys are pressed from the keyboard and
+# the focus stays on them: after "+" and after "CE", a notification named as the new total shows,
+# which is what Orca speaks from an object without the focus ("notification Total: 12").
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+def fail(words):
+    print(f"FAIL: {words}", file=sys.stderr)
+    sys.exit(1)
+
+
+def find_application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for _ in range(100):
+        for application in desktop:
+            if application is not None and application.name == "addition-calculator":
+                return application
+        time.sleep(0.1)
+    fail("the program is not on the accessibility bus")
+
+
+def descendants(accessible):
+    for child in accessible:
+        yield child
+        yield from descendants(child)
+
+
+# Events come in through GLib's main loop, which runs here only while waiting.
+def wait(seconds, until=lambda: False):
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and not until():
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+window = find_application()[0]
+keys = {c.name: c for c in descendants(window) if c.getRoleName() == "push button"}
+
+shown = []
+
+
+def heard(event):
+    if event.detail1 == 1:
+        shown.append((event.source.getRoleName(), event.source.name))
+
+
+pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing")
+# The program hears of the new listener over the bus, and sends such events from then on.
+wait(1)
+
+frame = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Addition Calculator$"],
+                       check=True, capture_output=True, text=True).stdout.split()[0]
+subprocess.run(["xdotool", "windowfocus", "--sync", frame], check=True)
+
+
+# Moves the focus to a key as a screen reader user can, and presses it with the space bar.
+def press_from_keyboard(caption):
+    keys[caption].queryComponent().grabFocus()
+    wait(5, lambda: keys[caption].getState().contains(pyatspi.STATE_FOCUSED))
+    subprocess.run(["xdotool", "key", "space"], check=True)
+
+
+def expect_heard(caption, total):
+    shown.clear()
+    press_from_keyboard(caption)
+    wait(5, lambda: shown)
+    wait(0.3)
+    if shown != [("notification", total)]:
+        fail(f"after \"{caption}\" a screen reader heard {shown}, not a notification \"{total}\"")
+    if not keys[caption].getState().contains(pyatspi.STATE_FOCUSED):
+        fail(f"\"{caption}\" lost the focus")
+
+
+press_from_keyboard("1")
+press_from_keyboard("2")
+wait(0.5)
+if shown:
+    fail(f"the digit keys were heard as {shown}")
+expect_heard("+", "Total: 12")
+expect_heard("CE", "Total: 0")
+
+# A total that stays as it was is no news.
+shown.clear()
+press_from_keyboard("CE")
+wait(1)
+if shown:
+    fail(f"\"CE\" on a total of 0 was heard as {shown}")
+
+print("PASS: the new total is heard with the focus on the key pressed")
