@@ -1,6 +1,6 @@
 # Windows: the window on the Win32 API (runtime/win32), one .exe that is itself the command, with
-# its resources, installer and .zip from desktop/windows/. It cannot run where it is built: the
-# 64-bit build also makes the driver that tests/tst_wine.cpp runs it with under Wine.
+# its resources, installer and .zip from desktop/windows/. It runs where it is built only under
+# Wine: the 64-bit build also makes the driver that tests/tst_wine.cpp runs both programs with.
 enable_language(RC)
 include(${PROJECT_SOURCE_DIR}/cmake/win32_hardening.cmake)
 

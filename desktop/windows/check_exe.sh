@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Checks a Windows program as a file, on the machine that built it, where it cannot run:
+# Checks a Windows program as a file, on the machine that built it, without running it:
 #   imports    it loads no DLL beyond those every Windows has, so the .exe runs on its own
 #   machine    32-bit x86 (PE32, i386) or 64-bit x86 (PE32+, x86-64), a GUI program
 #   resources  its version record, its manifest and its icon are inside it

@@ -14,8 +14,9 @@
 # them builds them again. The handler is the one thing registered machine-wide, and remove takes
 # it away again (and binfmt_misc's file system too, where make mounted it). Each program runs in a
 # mount namespace of its own: /dev, /proc, /tmp (the X server's socket) and the BIND folders
-# appear inside the root at their own paths, and nothing stays mounted when the program ends.
-# Needs root.
+# appear inside the root at their own paths, and nothing stays mounted when the program ends. It
+# starts in the folder it was started from, where the root shows that folder, so that a relative
+# path names the same file inside. Needs root.
 #   wine32_root.sh make FOLDER BIND...  build or reuse the root, register the handler, and write
 #                                       FOLDER/bin/wine64 and FOLDER/bin/wineserver, which run
 #                                       Wine's programs inside the root
@@ -114,7 +115,9 @@ run)
             mkdir -p "$root$bind"
             mount --bind "$bind" "$root$bind"
         done <"$binds"
-        exec chroot "$root" "$@"' bash "$root" "$folder/binds" "$@"
+        folder=/
+        [[ -d $root$PWD ]] && folder=$PWD
+        exec chroot "$root" env --chdir="$folder" "$@"' bash "$root" "$folder/binds" "$@"
     ;;
 remove)
     [[ -e $binfmt/$handler ]] && echo -1 >"$binfmt/$handler"
