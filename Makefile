@@ -94,25 +94,20 @@ bench-click:
 	./build-bench/bench/bench_click
 	BUILD_DIR=build-bench bash bench/click/long_entry_program.sh
 
-# The 64-bit Windows program's start-up under Wine against a bare Win32 window, and the DLLs each
-# loads (bench/WINDOWS.md).
-bench-windows:
+# A Windows program's start-up under Wine against a bare Win32 window built beside it, and the DLLs
+# each loads (bench/WINDOWS.md): the 64-bit one in the host's Wine, the 32-bit one under qemu in the
+# tests' 32-bit Wine, which needs root.
+bench-windows: windows_preset = windows-x64
+bench-windows: bench_script = run.sh
+bench-windows-x86: windows_preset = windows-x86
+bench-windows-x86: bench_script = run_x86.sh
+bench-windows bench-windows-x86:
 	@bash scripts/install-deps.sh test
-	cmake --preset windows-x64 -DBUILD_BENCHMARKS=ON $(CMAKE_ARGS)
-	cmake --build --preset windows-x64 --target addition-calculator-win32 bare-window-win32
+	cmake --preset $(windows_preset) -DBUILD_BENCHMARKS=ON $(CMAKE_ARGS)
+	cmake --build --preset $(windows_preset) --target addition-calculator-win32 bare-window-win32
 	cmake --preset bench $(CMAKE_ARGS)
 	cmake --build --preset bench --target startup-probe
-	bash bench/windows/run.sh
-
-# The 32-bit Windows program's start-up against a bare 32-bit window, both under qemu in the tests'
-# 32-bit Wine (bench/WINDOWS.md); needs root, as that Wine does.
-bench-windows-x86:
-	@bash scripts/install-deps.sh test
-	cmake --preset windows-x86 -DBUILD_BENCHMARKS=ON $(CMAKE_ARGS)
-	cmake --build --preset windows-x86 --target addition-calculator-win32 bare-window-win32
-	cmake --preset bench $(CMAKE_ARGS)
-	cmake --build --preset bench --target startup-probe
-	bash bench/windows/run_x86.sh
+	bash bench/windows/$(bench_script)
 
 # Long texts pasted into the 64-bit Windows program's entry under Wine, beside the same paste into
 # the system's edit alone (bench/WINDOWS.md); LENGTHS and CAP as bench/windows/long_entry.sh says.

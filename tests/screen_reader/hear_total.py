@@ -3,32 +3,12 @@
 # the focus stays on them: after "+" and after "CE", a notification named as the new total shows,
 # which is what Orca speaks from an object without the focus ("notification Total: 12").
 import subprocess
-import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-
-def fail(words):
-    print(f"FAIL: {words}", file=sys.stderr)
-    sys.exit(1)
-
-
-def find_application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
-        for application in desktop:
-            if application is not None and application.name == "addition-calculator":
-                return application
-        time.sleep(0.1)
-    fail("the program is not on the accessibility bus")
-
-
-def descendants(accessible):
-    for child in accessible:
-        yield child
-        yield from descendants(child)
+from atspi_program import descendants, fail, find_application
 
 
 # Events come in through GLib's main loop, which runs here only while waiting.

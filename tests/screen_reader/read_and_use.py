@@ -2,31 +2,9 @@
 # What a screen reader finds of the running calculator over AT-SPI, and what it can do there: the
 # keys by their captions, the entry by its accessible name, its text and caret, an edit of the
 # entry through the editable-text interface, and the keys' press action.
-import sys
 import time
 
-import pyatspi
-
-
-def fail(words):
-    print(f"FAIL: {words}", file=sys.stderr)
-    sys.exit(1)
-
-
-def find_application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
-        for application in desktop:
-            if application is not None and application.name == "addition-calculator":
-                return application
-        time.sleep(0.1)
-    fail("the program is not on the accessibility bus")
-
-
-def descendants(accessible):
-    for child in accessible:
-        yield child
-        yield from descendants(child)
+from atspi_program import descendants, fail, find_application
 
 
 def wait_until(condition, what):
