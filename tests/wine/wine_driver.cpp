@@ -112,15 +112,6 @@ std::wstring classOf(HWND window)
     return name;
 }
 
-// What other programs send the driver's windows, such as the clipboard's WM_DESTROYCLIPBOARD to
-// its owner, which a program emptying the clipboard waits for, and the events its hook is told of.
-void handleQueuedEvents()
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageW(&message);
-}
-
 template <typename Found>
 std::optional<Found> poll(auto &&find, DWORD giveUpMs = timeoutMs, DWORD everyMs = pollMs)
 {
@@ -128,8 +119,7 @@ std::optional<Found> poll(auto &&find, DWORD giveUpMs = timeoutMs, DWORD everyMs
     do {
         if (std::optional<Found> found = find())
             return found;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, everyMs, QS_ALLINPUT);
-        handleQueuedEvents();
+        Sleep(everyMs);
     } while (GetTickCount64() < deadline);
     return std::nullopt;
 }
@@ -291,13 +281,20 @@ bool putOnClipboard(const std::wstring &text)
     return put;
 }
 
+// Emptied by a window that goes at once, so that the clipboard has no owner: a program that
+// empties it next would otherwise wait for the driver, which handles no messages meanwhile, to
+// answer WM_DESTROYCLIPBOARD.
 std::string emptyClipboard()
 {
-    if (!OpenClipboard(clipboardOwner()))
-        return "error the clipboard cannot be opened";
-    EmptyClipboard();
-    CloseClipboard();
-    return "ok";
+    const HWND owner = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                       nullptr, nullptr);
+    const bool opened = OpenClipboard(owner);
+    if (opened) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    DestroyWindow(owner);
+    return opened ? "ok" : "error the clipboard cannot be opened";
 }
 
 // Byte for byte, as a program that pastes it reads it: what comes before the null that ends it.
@@ -329,6 +326,14 @@ std::string readClipboard()
     }
     CloseClipboard();
     return answer;
+}
+
+// Another process's events come to the hook through the driver's message queue.
+void handleQueuedEvents()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
 }
 
 struct LiveRegionEvent
