@@ -3,6 +3,8 @@
 
 #include "win32_text.h"
 
+#include <oleacc.h>
+
 #include <string>
 
 namespace addcalc::runtime {

@@ -3,9 +3,9 @@
 
 #include <windows.h>
 
-#include <oleacc.h>
-
 #include <string_view>
+
+struct IAccPropServices;
 
 namespace addcalc::runtime {
 

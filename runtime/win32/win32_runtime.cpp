@@ -464,7 +464,8 @@ LRESULT CALLBACK Win32Runtime::entryProcedure(HWND entry, UINT message, WPARAM w
     auto *runtime = reinterpret_cast<Win32Runtime *>(self);
     switch (message) {
     case WM_KEYDOWN:
-        runtime->decimalKeyDown = wParam == VK_DECIMAL;
+    case WM_SYSKEYDOWN:
+        runtime->decimalKeyDown = message == WM_KEYDOWN && wParam == VK_DECIMAL;
         break;
     case WM_CHAR:
         // The keyboard layout puts a point or a comma on the keypad's decimal key, whatever the
