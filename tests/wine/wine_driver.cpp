@@ -514,6 +514,7 @@ private:
     std::string noted();
 
     HWND calculator = nullptr;
+    HWINEVENTHOOK liveRegionHook = nullptr;
 };
 
 std::string Driver::findWindow(const std::wstring &title)
@@ -849,8 +850,12 @@ std::string Driver::watchLiveRegions()
 {
     DWORD process = 0;
     GetWindowThreadProcessId(calculator, &process);
-    if (!SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
-                         noteLiveRegionEvent, process, 0, WINEVENT_OUTOFCONTEXT))
+    if (liveRegionHook)
+        UnhookWinEvent(liveRegionHook);
+    liveRegionHook
+        = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                          noteLiveRegionEvent, process, 0, WINEVENT_OUTOFCONTEXT);
+    if (!liveRegionHook)
         return "error no hook";
     handleQueuedEvents();
     liveRegionEvents.clear();
