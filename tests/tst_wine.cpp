@@ -6,6 +6,7 @@
 #include "design.h"
 #include "key_cases.h"
 #include "verify_step.h"
+#include "wine_annotations.h"
 #include "wine_session.h"
 
 #include <QDeadlineTimer>
@@ -44,6 +45,9 @@ private slots:
     void endsWithStatusZero_data();
     void endsWithStatusZero();
     void pastedTextIsKeptWholeAndKeysGoOn();
+    void totalCopiesItsNumberAlone_data();
+    void totalCopiesItsNumberAlone();
+    void totalIsALiveRegion();
 
 private:
     QString setDecimalSeparator(const QString &separator);
@@ -253,6 +257,57 @@ void TestWine::pastedTextIsKeptWholeAndKeysGoOn()
     VERIFY_STEP(wine.askAll(clicks("CC 7 +")));
     VERIFY_STEP(wine.expect("entry", "0"));
     VERIFY_STEP(wine.expect("total", "Total: 7"));
+}
+
+void TestWine::totalCopiesItsNumberAlone_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("number");
+
+    // clang-format off
+    QTest::newRow("keys 1 2 +")          << "." << clicks("1 2 +")               << "12";
+    QTest::newRow("comma as separator")  << "," << QStringList{"type 2,5", "click +"} << "2,5";
+    QTest::newRow("a negative fraction") << "." << QStringList{"type -0.5", "click +"} << "-0.5";
+    // clang-format on
+}
+
+// Right-click on the total, its menu's one item, and the clipboard read byte for byte.
+void TestWine::totalCopiesItsNumberAlone()
+{
+    QFETCH(QString, separator);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, number);
+
+    if (separator != ".")
+        VERIFY_STEP(setDecimalSeparator(separator));
+    VERIFY_STEP(wine.startProgram(windowsProgram));
+    VERIFY_STEP(wine.askAll(steps));
+    VERIFY_STEP(wine.expect("total", "Total: " + number));
+    VERIFY_STEP(wine.ask("clipboard empty"));
+    VERIFY_STEP(wine.askAll({"menu total", "pick"}));
+    const QByteArray utf16le(reinterpret_cast<const char *>(number.utf16()), number.size() * 2);
+    VERIFY_STEP(wine.expect("clipboard", QString::fromLatin1(utf16le.toHex())));
+    VERIFY_STEP(wine.expect("total", "Total: " + number));
+    VERIFY_STEP(wine.expect("focus", "Button:+"));
+}
+
+// Each key that writes the total raises the live-region event for it, and only those do; the
+// total is marked a polite live region. What a screen reader says on them, Wine cannot show.
+void TestWine::totalIsALiveRegion()
+{
+    VERIFY_STEP(wine.startProgram(windowsProgram));
+    VERIFY_STEP(wine.ask("watch"));
+    VERIFY_STEP(wine.askAll(clicks("1 2")));
+    VERIFY_STEP(wine.expect("events", "none"));
+    VERIFY_STEP(wine.ask("click +"));
+    VERIFY_STEP(wine.expect("events", "Static:Total: 12"));
+    VERIFY_STEP(wine.askAll({"type 12abc", "click +", "dismiss"}));
+    VERIFY_STEP(wine.expect("events", "none"));
+    VERIFY_STEP(wine.ask("click CE"));
+    VERIFY_STEP(wine.expect("events", "Static:Total: 0"));
+    WineAnnotations annotations(wine);
+    VERIFY_STEP(annotations.expect("total", WineAnnotations::liveSetting, "{VT_I4: 1}"));
 }
 
 QTEST_GUILESS_MAIN(TestWine)

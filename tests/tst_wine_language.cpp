@@ -2,6 +2,7 @@
 // The Windows program under Wine for a user of another language: its words in that language, from
 // the same Qt Linguist sources as the Qt layer's, and the message box's button Windows' own.
 #include "verify_step.h"
+#include "wine_annotations.h"
 #include "wine_session.h"
 
 #include <QFile>
@@ -44,6 +45,8 @@ private slots:
 
     void messagesInTheUsersLanguage_data();
     void messagesInTheUsersLanguage();
+    void entryNamedInTheUsersLanguage_data();
+    void entryNamedInTheUsersLanguage();
 
 private:
     QString typeMismatch(const QString &locale, QString *message);
@@ -115,6 +118,32 @@ void TestWineLanguage::messagesInTheUsersLanguage()
     VERIFY_STEP(typeMismatch(locale, &message));
     // The window's caption stays as it is in every language.
     QCOMPARE(message, title + '|' + words.join("\\n\\n"));
+}
+
+void TestWineLanguage::entryNamedInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("tsFile");
+
+    // clang-format off
+    QTest::newRow("English")  << "C.UTF-8"     << QString();
+    QTest::newRow("German")   << "de_DE.UTF-8" << translationsFolder + "/addition-calculator_de.ts";
+    QTest::newRow("Japanese") << "ja_JP.UTF-8" << translationsFolder + "/addition-calculator_ja.ts";
+    // clang-format on
+}
+
+// The name a screen reader gives the entry, as the program annotates it. Wine keeps no annotation,
+// so what a screen reader would read stays unseen here (wine_annotations.h).
+void TestWineLanguage::entryNamedInTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, tsFile);
+
+    const QString name = tsFile.isEmpty() ? "Entry" : translation(tsFile, "Entry");
+    QVERIFY2(!name.isEmpty(), qPrintable(tsFile + " has no translation of Entry"));
+    VERIFY_STEP(wine.startProgram(QStringLiteral(WINDOWS_PROGRAM), {}, locale));
+    WineAnnotations annotations(wine);
+    VERIFY_STEP(annotations.expect("entry", WineAnnotations::name, name));
 }
 
 QTEST_GUILESS_MAIN(TestWineLanguage)

@@ -23,6 +23,8 @@ private slots:
     void unusableSeparatorGivesWayToThePoint_data();
     void unusableSeparatorGivesWayToThePoint();
     void windowFollowsTheMonitorsDpi();
+    void keypadDecimalKeyTypesTheSeparator_data();
+    void keypadDecimalKeyTypesTheSeparator();
 
 private:
     QString setDecimalSeparator(const QString &separator);
@@ -140,6 +142,41 @@ void TestWineSettings::windowFollowsTheMonitorsDpi()
     VERIFY_STEP(wine.ask("dpi 96"));
     for (qsizetype i = 0; i < places.size(); ++i)
         VERIFY_STEP(wine.expect(places[i], at96[i]));
+}
+
+void TestWineSettings::keypadDecimalKeyTypesTheSeparator_data()
+{
+    QTest::addColumn<QString>("separator");
+
+    // clang-format off
+    QTest::newRow("comma")                      << ",";
+    QTest::newRow("point")                      << ".";
+    QTest::newRow("Arabic decimal separator")   << QString(QChar(0x066B));
+    // clang-format on
+}
+
+// Keys struck as the keyboard sends them, on the U.S. layout of the test prefix, which puts a
+// point on the keypad's decimal key. No key runs a procedure: "+" is clicked.
+void TestWineSettings::keypadDecimalKeyTypesTheSeparator()
+{
+    QFETCH(QString, separator);
+
+    VERIFY_STEP(setDecimalSeparator(separator));
+    VERIFY_STEP(wine.startProgram(QStringLiteral(WINDOWS_PROGRAM)));
+    VERIFY_STEP(wine.askAll({"type ", "keys 2 decimal 5"}));
+    VERIFY_STEP(wine.expect("entry", "2" + separator + "5"));
+    VERIFY_STEP(wine.expect("total", "Total: 0"));
+    VERIFY_STEP(wine.ask("click +"));
+    VERIFY_STEP(wine.expect("total", "Total: 2" + separator + "5"));
+    // The main keyboard's point key types a point, whatever the separator.
+    VERIFY_STEP(wine.askAll({"type ", "keys 2 period 5"}));
+    VERIFY_STEP(wine.expect("entry", "2.5"));
+
+    // Changed while the program runs, the separator the key types changes with it.
+    VERIFY_STEP(setDecimalSeparator(","));
+    VERIFY_STEP(wine.ask("setting intl"));
+    VERIFY_STEP(wine.askAll({"type ", "keys 1 decimal 5", "click +"}));
+    VERIFY_STEP(wine.expect("total", "Total: 4"));
 }
 
 QTEST_GUILESS_MAIN(TestWineSettings)

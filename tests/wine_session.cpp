@@ -78,7 +78,9 @@ QProcessEnvironment WineSession::environment() const
     environment.insert("DISPLAY", display);
     environment.insert("HOME", testFolder + "/home");
     environment.insert("WINEPREFIX", testFolder + "/prefix");
-    environment.insert("WINEDEBUG", "-all");
+    // Quiet, but for Wine's note of each call to the annotation service, which it drops
+    // (wine_annotations.h).
+    environment.insert("WINEDEBUG", "-all,fixme+oleacc");
     environment.insert("WINEDLLOVERRIDES", "winemenubuilder.exe=d;mscoree=d;mshtml=d");
     // English settings, whatever the machine's: a test that wants others sets them itself.
     environment.insert("LC_ALL", "C.UTF-8");

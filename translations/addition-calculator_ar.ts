@@ -64,6 +64,10 @@ Qt&apos;s standard options, such as -platform, -style and -display, work as in a
         <translation>حقل الإدخال</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
         <source>The calculator has ended.</source>
         <translation>تم إغلاق الآلة الحاسبة.</translation>
     </message>

@@ -45,6 +45,10 @@ Qt-Programm.
         <translation>Eingabe</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
         <source>The number is too large, so the total is unchanged.</source>
         <translation>Die Zahl ist zu groß, die Summe bleibt daher unverändert.</translation>
     </message>

@@ -45,6 +45,10 @@ cualquier programa Qt.
         <translation>Entrada</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
         <source>The number is too large, so the total is unchanged.</source>
         <translation>El número es demasiado grande, así que el total no cambia.</translation>
     </message>

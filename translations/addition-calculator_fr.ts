@@ -45,6 +45,10 @@ dans tout programme Qt.
         <translation>Saisie</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
         <source>The number is too large, so the total is unchanged.</source>
         <translation>Le nombre est trop grand, le total n’a donc pas changé.</translation>
     </message>

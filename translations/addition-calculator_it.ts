@@ -65,6 +65,10 @@ qualsiasi programma Qt.
         <translation>Immissione</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
         <source>The calculator has ended.</source>
         <translation>La calcolatrice è stata chiusa.</translation>
     </message>

@@ -65,6 +65,10 @@ Qt&apos;s standard options, such as -platform, -style and -display, work as in a
         <translation>入力欄</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
         <source>The calculator has ended.</source>
         <translation>電卓を終了しました。</translation>
     </message>

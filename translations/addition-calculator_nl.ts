@@ -65,6 +65,10 @@ Qt-programma.
         <translation>Invoer</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
         <source>The calculator has ended.</source>
         <translation>De rekenmachine is afgesloten.</translation>
     </message>

@@ -65,6 +65,10 @@ w każdym programie Qt.
         <translation>Pole wprowadzania</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
         <source>The calculator has ended.</source>
         <translation>Kalkulator został zamknięty.</translation>
     </message>

@@ -65,6 +65,10 @@ qualquer programa Qt.
         <translation>Entrada</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
         <source>The calculator has ended.</source>
         <translation>A calculadora foi encerrada.</translation>
     </message>

@@ -65,6 +65,10 @@ Qt&apos;s standard options, such as -platform, -style and -display, work as in a
         <translation>Поле ввода</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
         <source>The calculator has ended.</source>
         <translation>Калькулятор завершил работу.</translation>
     </message>

@@ -64,6 +64,10 @@ Qt 的标准选项（如 -platform、-style 和 -display）与在任何 Qt 程�
         <translation>输入框</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
         <source>The calculator has ended.</source>
         <translation>计算器已关闭。</translation>
     </message>

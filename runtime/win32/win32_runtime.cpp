@@ -3,13 +3,19 @@
 
 #include "application_resources.h"
 #include "layout.h"
+#include "translatable.h"
 #include "user_language.h"
 #include "win32_text.h"
 
+#include <commctrl.h>
+#include <windowsx.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace addcalc::runtime {
 
@@ -23,6 +29,11 @@ constexpr int firstControlId = 100;
 // An edit takes 30,000 characters by default; this entry has no limit but the largest a
 // single-line edit accepts.
 constexpr WPARAM noLengthLimit = 0x7FFFFFFE;
+// Fires once the first paint is done: WM_TIMER comes only when no other message waits.
+constexpr UINT_PTR firstIdleTimer = 1;
+constexpr UINT copyCommand = 1;
+// The total's caption, before its number.
+constexpr std::string_view totalCaptionStart = "Total: ";
 
 bool sameFont(const FontDesign &a, const FontDesign &b)
 {
@@ -172,13 +183,6 @@ void Win32Runtime::createControls()
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     int id = firstControlId;
     for (const ControlDesign *control : tabOrder) {
-        if (!control->accessibleName.empty()) {
-            // Screen readers name a control after the static text just before it in the z-order;
-            // a hidden one names it without showing a word on the window.
-            CreateWindowExW(0, L"STATIC", wideText(translated(control->accessibleName)).c_str(),
-                            WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, windowHandle, nullptr, instance,
-                            nullptr);
-        }
         const ControlClass kind = controlClass(control->kind);
         const Place place = placeOf(*control, static_cast<int>(dpi), static_cast<int>(dpi));
         const HWND handle = CreateWindowExW(
@@ -190,6 +194,7 @@ void Win32Runtime::createControls()
         if (control->kind == ControlKind::TextBox) {
             entry = handle;
             SendMessageW(handle, EM_SETLIMITTEXT, noLengthLimit, 0);
+            SetWindowSubclass(handle, entryProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
         }
         if (control->kind == ControlKind::Label)
             total = handle;
@@ -267,6 +272,8 @@ void Win32Runtime::writeText(TextControl control, std::string_view text)
         // The caret goes to the end, where the next digit appears, and takes the view with it.
         SendMessageW(entry, EM_SETSEL, wide.size(), static_cast<LPARAM>(wide.size()));
         SendMessageW(entry, EM_SCROLLCARET, 0, 0);
+    } else if (annotations) {
+        NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, total, OBJID_CLIENT, CHILDID_SELF);
     }
 }
 
@@ -309,6 +316,7 @@ void Win32Runtime::show()
     // entry and the total, so the window is drawn once, as the user first sees it.
     ShowWindow(windowHandle, SW_SHOWDEFAULT);
     SetFocus(firstInTabOrder);
+    SetTimer(windowHandle, firstIdleTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
 void Win32Runtime::unload()
@@ -381,11 +389,98 @@ LRESULT Win32Runtime::handle(UINT message, WPARAM wParam, LPARAM lParam)
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case WM_TIMER:
+        if (wParam != firstIdleTimer)
+            break;
+        KillTimer(windowHandle, firstIdleTimer);
+        annotateForScreenReaders();
+        return 0;
+    case WM_CONTEXTMENU: {
+        // The total is a static text, which leaves its clicks to the window; a menu asked for
+        // from the keyboard (at -1, -1) is for the control with the focus, which the total never
+        // is.
+        const POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        RECT place = {};
+        GetWindowRect(total, &place);
+        if (!PtInRect(&place, point))
+            break;
+        offerCopy(point);
+        return 0;
+    }
     case WM_DESTROY:
+        annotations.reset();
         PostQuitMessage(0);
         return 0;
     }
     return DefWindowProcW(windowHandle, message, wParam, lParam);
+}
+
+void Win32Runtime::annotateForScreenReaders()
+{
+    const Control &entryControl = *std::ranges::find(controls, entry, &Control::handle);
+    annotations.emplace(entry, translated(entryControl.design->accessibleName), total);
+}
+
+void Win32Runtime::offerCopy(POINT point)
+{
+    const HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, copyCommand,
+                wideText(translated(translatable("addcalc", "Copy"))).c_str());
+    const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0,
+                                       windowHandle, nullptr);
+    DestroyMenu(menu);
+    if (chosen == copyCommand)
+        copyTotal();
+}
+
+// The number alone, as the total shows it with the user's separator, ready to paste where a
+// number is wanted.
+void Win32Runtime::copyTotal()
+{
+    std::string caption = text(TextControl::Total);
+    if (caption.starts_with(totalCaptionStart))
+        caption.erase(0, totalCaptionStart.size());
+    const std::wstring number = wideText(caption);
+    const size_t bytes = (number.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!memory)
+        return;
+    std::memcpy(GlobalLock(memory), number.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (OpenClipboard(windowHandle)) {
+        EmptyClipboard();
+        // Once the clipboard has it, it is the clipboard's to free.
+        if (SetClipboardData(CF_UNICODETEXT, memory))
+            memory = nullptr;
+        CloseClipboard();
+    }
+    if (memory)
+        GlobalFree(memory);
+}
+
+LRESULT CALLBACK Win32Runtime::entryProcedure(HWND entry, UINT message, WPARAM wParam,
+                                              LPARAM lParam, UINT_PTR, DWORD_PTR self)
+{
+    auto *runtime = reinterpret_cast<Win32Runtime *>(self);
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        runtime->decimalKeyDown = message == WM_KEYDOWN && wParam == VK_DECIMAL;
+        break;
+    case WM_CHAR:
+        // The keyboard layout puts a point or a comma on the keypad's decimal key, whatever the
+        // regional settings say; the numbers here are read with the settings' separator.
+        if (std::exchange(runtime->decimalKeyDown, false)) {
+            const std::wstring separator = wideText(runtime->decimalSeparator());
+            SendMessageW(entry, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(separator.c_str()));
+            return 0;
+        }
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(entry, entryProcedure, 0);
+        break;
+    }
+    return DefSubclassProc(entry, message, wParam, lParam);
 }
 
 void Win32Runtime::showReport(const char *words, const char *explanation)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "accessible_annotations.h"
 #include "form_design.h"
 #include "form_host.h"
 #include "project.h"
@@ -9,6 +10,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -19,7 +21,9 @@ namespace addcalc::runtime {
 // sizes and fonts follow the window's DPI: built at the DPI of the monitor it opens on, and built
 // again from the design when it moves to a monitor of another DPI. Every button's Click goes to the
 // host. A report is a message box; after an unknown error the window is unloaded, which ends the
-// message loop, and start() returns status 1.
+// message loop, and start() returns status 1. Beyond the design: the total's context menu copies
+// its number, the keypad's decimal key types the user's separator into the entry, and a screen
+// reader hears the total change and knows the entry by its name.
 class Win32Runtime final : public ToolkitRuntime, public FormHost::Toolkit
 {
 public:
@@ -47,6 +51,8 @@ private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK entryProcedure(HWND entry, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR, DWORD_PTR self);
 
     void createControls();
     void placeControls(UINT dpi);
@@ -54,6 +60,9 @@ private:
     void rememberFocus();
     HFONT font(const FontDesign &design);
     HFONT fontOf(const ControlDesign &control);
+    void annotateForScreenReaders();
+    void offerCopy(POINT point);
+    void copyTotal();
 
     std::string text(TextControl control) const override;
     void writeText(TextControl control, std::string_view text) override;
@@ -76,6 +85,10 @@ private:
     int clientWidth = 0;
     HWND firstInTabOrder = nullptr;
     HWND lastFocus = nullptr;
+    // Whether the character the entry gets next comes from the keypad's decimal key.
+    bool decimalKeyDown = false;
+    // Made once the window is first idle, so they cost its first paint nothing.
+    std::optional<AccessibleAnnotations> annotations;
 };
 
 } // namespace addcalc::runtime

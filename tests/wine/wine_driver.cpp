@@ -34,6 +34,20 @@
 //                         the entry holds it
 //   count CHARACTER       the entry's length and how many of its characters are CHARACTER, as
 //                         "length count"
+//   keys NAME...          strike each key as a keyboard sends it, its virtual key and scan code, to
+//                         the entry, which must hold the focus: a digit of the main keyboard,
+//                         "decimal" (the keypad's decimal key, with Num Lock on) or "period" (the
+//                         main keyboard's point key); each must change the entry's text
+//   menu total            right-click the total and wait for its context menu
+//   pick                  click the open context menu's one item and wait until it has closed
+//   clipboard [empty]     the clipboard's Unicode text (CF_UNICODETEXT), as the hex of its UTF-16LE
+//                         bytes before the terminating null; or empty the clipboard
+//   watch                 from here on, note the live-region events that the window's process
+//                         raises (EVENT_OBJECT_LIVEREGIONCHANGED)
+//   events                the live-region events noted since the last ask, each as class:text of
+//                         the window it names (with ",OBJECT,CHILD" unless it names the window's
+//                         client itself), separated by "|"; or "none"
+//   handle entry|total    the control's window handle, in hex
 #include <windows.h>
 
 #include <fcntl.h>
@@ -143,6 +157,26 @@ BOOL CALLBACK collectOwnedBox(HWND window, LPARAM search)
     return TRUE;
 }
 
+BOOL CALLBACK collectMenu(HWND window, LPARAM search)
+{
+    auto *menus = reinterpret_cast<Search *>(search);
+    if (IsWindowVisible(window) && classOf(window) == L"#32768"
+        && GetWindowThreadProcessId(window, nullptr)
+            == GetWindowThreadProcessId(menus->owner, nullptr))
+        menus->found.push_back(window);
+    return TRUE;
+}
+
+// The popup menu open in the thread of `window`.
+std::optional<HWND> openMenu(HWND window)
+{
+    Search search{window, {}, {}};
+    EnumWindows(collectMenu, reinterpret_cast<LPARAM>(&search));
+    if (search.found.empty())
+        return std::nullopt;
+    return search.found.front();
+}
+
 BOOL CALLBACK collectChild(HWND window, LPARAM search)
 {
     if (IsWindowVisible(window))
@@ -193,6 +227,19 @@ void sendKey(WORD virtualKey, bool up)
     SendInput(1, &input, sizeof input);
 }
 
+// As the keyboard sends it: a virtual key with its scan code, down and up.
+void strikeKey(WORD virtualKey)
+{
+    INPUT inputs[2] = {};
+    for (INPUT &input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = virtualKey;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    }
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof inputs[0]);
+}
+
 void sendCharacter(wchar_t character)
 {
     INPUT inputs[2] = {};
@@ -206,10 +253,16 @@ void sendCharacter(wchar_t character)
 }
 
 // The clipboard takes data only from a window that owns it; the driver's owns it from here on.
-bool putOnClipboard(const std::wstring &text)
+HWND clipboardOwner()
 {
     static const HWND owner = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE,
                                               nullptr, nullptr, nullptr);
+    return owner;
+}
+
+bool putOnClipboard(const std::wstring &text)
+{
+    const HWND owner = clipboardOwner();
     const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (!memory)
@@ -226,6 +279,76 @@ bool putOnClipboard(const std::wstring &text)
     if (!put)
         GlobalFree(memory);
     return put;
+}
+
+// Emptied by a window that goes at once, so that the clipboard has no owner: a program that
+// empties it next would otherwise wait for the driver, which handles no messages meanwhile, to
+// answer WM_DESTROYCLIPBOARD.
+std::string emptyClipboard()
+{
+    const HWND owner = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                       nullptr, nullptr);
+    const bool opened = OpenClipboard(owner);
+    if (opened) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    DestroyWindow(owner);
+    return opened ? "ok" : "error the clipboard cannot be opened";
+}
+
+// Byte for byte, as a program that pastes it reads it: what comes before the null that ends it.
+// Whoever copies may still hold the clipboard open, so the text is waited for.
+std::string readClipboard()
+{
+    if (!poll<bool>([]() -> std::optional<bool> {
+            if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(clipboardOwner()))
+                return std::nullopt;
+            return true;
+        }))
+        return "error the clipboard holds no Unicode text";
+    std::string answer = "error the clipboard holds no Unicode text";
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        const auto *bytes = static_cast<const unsigned char *>(GlobalLock(data));
+        const size_t size = GlobalSize(data);
+        std::string hex;
+        answer = "error the clipboard's text has no terminating null";
+        for (size_t i = 0; bytes && i + 1 < size; i += 2) {
+            if (bytes[i] == 0 && bytes[i + 1] == 0) {
+                answer = "ok " + hex;
+                break;
+            }
+            char digits[5];
+            std::snprintf(digits, sizeof digits, "%02x%02x", bytes[i], bytes[i + 1]);
+            hex += digits;
+        }
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return answer;
+}
+
+// Another process's events come to the hook through the driver's message queue.
+void handleQueuedEvents()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
+}
+
+struct LiveRegionEvent
+{
+    HWND window;
+    LONG object;
+    LONG child;
+};
+
+std::vector<LiveRegionEvent> liveRegionEvents;
+
+void CALLBACK noteLiveRegionEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
+                                  DWORD)
+{
+    liveRegionEvents.push_back({window, object, child});
 }
 
 LRESULT entryLength(HWND entry)
@@ -384,8 +507,14 @@ private:
     std::string closeFromFrame();
     std::string moveToDpi(const std::string &dpi);
     std::string inkOf(const std::string &argument);
+    std::string strikeKeys(const std::string &names);
+    std::string openTotalMenu();
+    std::string pickMenuItem();
+    std::string watchLiveRegions();
+    std::string noted();
 
     HWND calculator = nullptr;
+    HWINEVENTHOOK liveRegionHook = nullptr;
 };
 
 std::string Driver::findWindow(const std::wstring &title)
@@ -671,6 +800,97 @@ std::string Driver::inkOf(const std::string &argument)
         + std::to_string(client.right) + " " + std::to_string(whole);
 }
 
+std::string Driver::strikeKeys(const std::string &names)
+{
+    const auto entry = childOfClass(calculator, L"Edit");
+    if (!entry || focusOf(calculator) != *entry)
+        return "error the entry does not hold the focus";
+    std::istringstream words(names);
+    for (std::string name; words >> name;) {
+        WORD key = 0;
+        if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+            key = static_cast<WORD>(name[0]);
+        else if (name == "decimal")
+            key = VK_DECIMAL;
+        else if (name == "period")
+            key = VK_OEM_PERIOD;
+        else
+            return "error no such key: " + name;
+        const std::wstring before = textOf(*entry);
+        strikeKey(key);
+        if (!poll<bool>([&]() -> std::optional<bool> {
+                return textOf(*entry) != before ? std::optional(true) : std::nullopt;
+            }))
+            return "error " + name + " left the entry as it was: " + utf8(before);
+    }
+    return "ok";
+}
+
+std::string Driver::openTotalMenu()
+{
+    const auto total = childOfClass(calculator, L"Static");
+    if (!total)
+        return "error no total";
+    RECT place;
+    GetWindowRect(*total, &place);
+    SetCursorPos((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    sendMouseButton(MOUSEEVENTF_RIGHTDOWN);
+    sendMouseButton(MOUSEEVENTF_RIGHTUP);
+    return poll<HWND>([&] { return openMenu(calculator); }) ? "ok" : "error no menu opened";
+}
+
+// The menu's one item fills it, so its middle is the item's.
+std::string Driver::pickMenuItem()
+{
+    const auto menu = openMenu(calculator);
+    if (!menu)
+        return "error no menu is open";
+    RECT client;
+    GetClientRect(*menu, &client);
+    POINT middle = {client.right / 2, client.bottom / 2};
+    ClientToScreen(*menu, &middle);
+    clickAt(middle);
+    if (!poll<bool>([&]() -> std::optional<bool> {
+            return openMenu(calculator) ? std::nullopt : std::optional(true);
+        }))
+        return "error the menu stayed open";
+    return "ok";
+}
+
+std::string Driver::watchLiveRegions()
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(calculator, &process);
+    if (liveRegionHook)
+        UnhookWinEvent(liveRegionHook);
+    liveRegionHook
+        = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                          noteLiveRegionEvent, process, 0, WINEVENT_OUTOFCONTEXT);
+    if (!liveRegionHook)
+        return "error no hook";
+    handleQueuedEvents();
+    liveRegionEvents.clear();
+    return "ok";
+}
+
+std::string Driver::noted()
+{
+    handleQueuedEvents();
+    std::string answer;
+    for (const LiveRegionEvent &event : liveRegionEvents) {
+        if (!answer.empty())
+            answer += '|';
+        answer.append(utf8(classOf(event.window))).append(":").append(utf8(textOf(event.window)));
+        if (event.object != OBJID_CLIENT || event.child != CHILDID_SELF)
+            answer.append(",")
+                .append(std::to_string(event.object))
+                .append(",")
+                .append(std::to_string(event.child));
+    }
+    liveRegionEvents.clear();
+    return "ok " + (answer.empty() ? "none" : answer);
+}
+
 std::string Driver::run(const std::string &command, const std::string &argument)
 {
     if (command == "window")
@@ -749,6 +969,26 @@ std::string Driver::run(const std::string &command, const std::string &argument)
         return append(wide(argument));
     if (command == "count")
         return count(wide(argument));
+    if (command == "keys")
+        return strikeKeys(argument);
+    if (command == "menu" && argument == "total")
+        return openTotalMenu();
+    if (command == "pick")
+        return pickMenuItem();
+    if (command == "clipboard")
+        return argument == "empty" ? emptyClipboard() : readClipboard();
+    if (command == "watch")
+        return watchLiveRegions();
+    if (command == "events")
+        return noted();
+    if (command == "handle") {
+        const auto control = childOfClass(calculator, argument == "entry" ? L"Edit" : L"Static");
+        if (!control)
+            return "error no " + argument;
+        std::ostringstream hex;
+        hex << std::hex << reinterpret_cast<UINT_PTR>(*control);
+        return "ok " + hex.str();
+    }
     return "error unknown command " + command;
 }
 
