@@ -281,7 +281,7 @@ void TestWine::totalCopiesItsNumberAlone()
 
     if (separator != ".")
         VERIFY_STEP(setDecimalSeparator(separator));
-    VERIFY_STEP(wine.startProgram(windowsProgram));
+    VERIFY_STEP(wine.startProgram(windowsProgram()));
     VERIFY_STEP(wine.askAll(steps));
     VERIFY_STEP(wine.expect("total", "Total: " + number));
     VERIFY_STEP(wine.ask("clipboard empty"));
@@ -296,7 +296,7 @@ void TestWine::totalCopiesItsNumberAlone()
 // total is marked a polite live region. What a screen reader says on them, Wine cannot show.
 void TestWine::totalIsALiveRegion()
 {
-    VERIFY_STEP(wine.startProgram(windowsProgram));
+    VERIFY_STEP(wine.startProgram(windowsProgram()));
     VERIFY_STEP(wine.ask("watch"));
     VERIFY_STEP(wine.askAll(clicks("1 2")));
     VERIFY_STEP(wine.expect("events", "none"));

@@ -141,7 +141,7 @@ void TestWineLanguage::entryNamedInTheUsersLanguage()
 
     const QString name = tsFile.isEmpty() ? "Entry" : translation(tsFile, "Entry");
     QVERIFY2(!name.isEmpty(), qPrintable(tsFile + " has no translation of Entry"));
-    VERIFY_STEP(wine.startProgram(QStringLiteral(WINDOWS_PROGRAM), {}, locale));
+    VERIFY_STEP(wine.startProgram(windowsProgram(), {}, locale));
     WineAnnotations annotations(wine);
     VERIFY_STEP(annotations.expect("entry", WineAnnotations::name, name));
 }

@@ -162,7 +162,7 @@ void TestWineSettings::keypadDecimalKeyTypesTheSeparator()
     QFETCH(QString, separator);
 
     VERIFY_STEP(setDecimalSeparator(separator));
-    VERIFY_STEP(wine.startProgram(QStringLiteral(WINDOWS_PROGRAM)));
+    VERIFY_STEP(wine.startProgram(windowsProgram()));
     VERIFY_STEP(wine.askAll({"type ", "keys 2 decimal 5"}));
     VERIFY_STEP(wine.expect("entry", "2" + separator + "5"));
     VERIFY_STEP(wine.expect("total", "Total: 0"));

@@ -2,6 +2,7 @@
 #include "win32_runtime.h"
 
 #include "application_resources.h"
+#include "caption_number.h"
 #include "layout.h"
 #include "translatable.h"
 #include "user_language.h"
@@ -32,8 +33,6 @@ constexpr WPARAM noLengthLimit = 0x7FFFFFFE;
 // Fires once the first paint is done: WM_TIMER comes only when no other message waits.
 constexpr UINT_PTR firstIdleTimer = 1;
 constexpr UINT copyCommand = 1;
-// The total's caption, before its number.
-constexpr std::string_view totalCaptionStart = "Total: ";
 
 bool sameFont(const FontDesign &a, const FontDesign &b)
 {
@@ -437,10 +436,8 @@ void Win32Runtime::offerCopy(POINT point)
 // number is wanted.
 void Win32Runtime::copyTotal()
 {
-    std::string caption = text(TextControl::Total);
-    if (caption.starts_with(totalCaptionStart))
-        caption.erase(0, totalCaptionStart.size());
-    const std::wstring number = wideText(caption);
+    const std::string caption = text(TextControl::Total);
+    const std::wstring number = wideText(captionNumber(caption));
     const size_t bytes = (number.size() + 1) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (!memory)
