@@ -5,7 +5,7 @@
 # 32- and 64-bit Windows programs, each with its MSI installer and portable .zip, into
 # build-windows-x86/ and build-windows-x64/; make windows-check: build them twice from clean
 # checkouts and compare the bytes. make web: the web page, WebAssembly built with emscripten, into
-# build-web/: static files that any web server can serve (README).
+# build-web/: static files that any web server can serve (docs/building.md).
 # make package: build the Debian package into build-package/ (PACKAGE_CONTACT in CMAKE_ARGS names
 # its maintainer); make package-check: build it from clean copies as packagers do and check it as
 # a distribution would. make bench, bench-click, bench-startup: build the benchmarks into

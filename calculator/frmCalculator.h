@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// How the pieces meet. calculator/ is the behaviour: frmCalculator's running total and the
-// procedures that answer its keys, with the number text they read and write. It knows no
-// toolkit and reaches its window only through runtime::FormsRuntime. window/ holds the window's
-// design and the table that binds each key's Click to a procedure; runtime/ builds the window
-// from that design, runs the event loop, and is the one place that catches what a procedure
-// raises. Calls go window/ -> runtime/ -> calculator/ -> runtime::FormsRuntime.
+// How this class meets its window and the toolkits: docs/architecture.md.
 //
 // The number being keyed in has no variable: it lives as the entry text and is read afresh at
 // every key, so whatever the user typed counts exactly like what the keys wrote. A key that

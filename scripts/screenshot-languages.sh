@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Takes the pictures of the error message in Japanese and in Arabic that the README shows: the
+# Takes the pictures of the error message in Japanese and in Arabic that docs/using.md shows: the
 # built program under Xvfb, letters typed into the entry and "+" clicked. The Japanese words need
 # a Japanese font (Debian's fonts-ipafont-gothic, for instance); DejaVu has the Arabic ones.
 # Usage: scripts/screenshot-languages.sh [path/to/addition-calculator]

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Takes the README's picture of the 64-bit Windows program under Wine, frame and all: Wine draws
+# Takes docs/using.md's picture of the 64-bit Windows program under Wine, frame and all: Wine draws
 # the frame itself, as Windows would, since the test prefix leaves windows unmanaged. 127 + 45 are
 # keyed in by real clicks through the Wine tests' driver.
 # Usage: scripts/screenshot-windows.sh [path/to/build-windows-x64]

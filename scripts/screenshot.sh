@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Takes the pictures of the window that the README and the metainfo show: the built program under
-# Xvfb at 100 % and at 200 % (QT_SCALE_FACTOR=2), with a total and an entry keyed in by mouse.
+# Takes the pictures of the window that the README, docs/using.md and the metainfo show: the built
+# program under Xvfb at 100 % and at 200 % (QT_SCALE_FACTOR=2), with a total and an entry keyed in
+# by mouse.
 # Usage: scripts/screenshot.sh [path/to/addition-calculator]
 set -euo pipefail
 cd "$(dirname "$0")/.."
