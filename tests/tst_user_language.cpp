@@ -214,6 +214,10 @@ void TestUserLanguage::windowKeepsItsDesign()
 
 int main(int argc, char **argv)
 {
+    // ctest names one language of translations/ ("ar", "pt_BR"); the user is where it is most
+    // spoken, in the region Qt takes for it (ar_EG), as LC_ALL gives it to the program.
+    if (const QByteArray language = qgetenv("USER_LANGUAGE"); !language.isEmpty())
+        qputenv("LC_ALL", QLocale(QString::fromLatin1(language)).name().toLatin1() + ".UTF-8");
     useOffscreenPlatformUnlessSet();
     QApplication application(argc, argv);
     UserLanguage language;
