@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// What a user starts on Linux. The program's own handler for SIGTERM and SIGINT can
+// What a user starts on Linux. The program's own handler for the termination signals can
 // only be set once the dynamic loader has mapped and bound Qt's libraries, tens of milliseconds
-// after exec, and until then either signal would end it by the default action. This launcher
-// needs only the C library, so it runs within a millisecond or two of exec; it holds both signals
+// after exec, and until then any of them would end it by the default action. This launcher
+// needs only the C library, so it runs within a millisecond or two of exec; it holds them
 // blocked across its exec of the program, which keeps one that comes meanwhile pending until its
 // handler is set and unblocks them.
+#include "termination_signal_set.h"
+
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -17,10 +19,7 @@ namespace {
 
 void holdTerminationSignals()
 {
-    sigset_t termination;
-    sigemptyset(&termination);
-    sigaddset(&termination, SIGTERM);
-    sigaddset(&termination, SIGINT);
+    const sigset_t termination = addcalc::runtime::terminationSignalSet();
     sigprocmask(SIG_BLOCK, &termination, nullptr);
 }
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "form_host.h"
 
-#include "raise_and_report.h"
+#include "errors.h"
+#include "translatable.h"
+
+#include <exception>
 
 namespace addcalc::runtime {
 
@@ -21,16 +24,32 @@ void FormHost::dispatch(std::string_view source, Event event)
     // state it found, and the user answers it first.
     if (reportOpen)
         return;
-    const bool unknown
-        = raiseAndReport(*form, source, event, [this](const char *words, const char *explanation) {
-              reportOpen = true;
-              toolkit.showReport(words, explanation);
-          });
-    if (unknown) {
-        unknownErrorSeen = true;
-        if (!reportOpen)
-            toolkit.end();
+    try {
+        form->raise(source, event);
+    } catch (const RuntimeError &error) {
+        // The key wrote nothing before it failed, so the user carries on where they were.
+        report(error.what(), error.explanation());
+    } catch (const std::exception &error) {
+        reportAndEnd(error.what());
+    } catch (...) {
+        reportAndEnd(translatable("addcalc", "Unexpected error"));
     }
+}
+
+void FormHost::report(const char *words, const char *explanation)
+{
+    reportOpen = true;
+    toolkit.showReport(words, explanation);
+}
+
+// Anything but an error the calculator raises leaves the program in a state nobody planned for.
+void FormHost::reportAndEnd(const char *words)
+{
+    report(words, "");
+    unknownErrorSeen = true;
+    // A report that ran a modal loop is closed already, and reportClosed() saw no error yet.
+    if (!reportOpen)
+        toolkit.end();
 }
 
 void FormHost::reportClosed()

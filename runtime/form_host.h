@@ -11,7 +11,8 @@
 namespace addcalc::runtime {
 
 // The window object on its window, and how its events run, the same on every toolkit: each event
-// goes through raiseAndReport(), the one place that catches what a procedure raises; while a
+// goes through dispatch(), the one place that catches what a procedure raises and reports it: the
+// error's name and, for an error the calculator raises, a sentence that explains it. While a
 // report is open no other procedure runs; after an error the calculator does not know, the
 // program ends. A toolkit's window adds only what differs between toolkits: how it shows a report
 // and how it ends.
@@ -52,6 +53,9 @@ public:
     bool failed() const { return unknownErrorSeen; }
 
 private:
+    void report(const char *words, const char *explanation);
+    void reportAndEnd(const char *words);
+
     Toolkit &toolkit;
     std::unique_ptr<FormObject> form;
     bool reportOpen = false;

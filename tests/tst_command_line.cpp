@@ -120,6 +120,7 @@ void TestCommandLine::qtOptionsOpenTheWindow_data()
     QTest::newRow("-platform")             << QStringList{"-platform", "offscreen"};
     QTest::newRow("--platform")            << QStringList{"--platform", "offscreen"};
     QTest::newRow("style, reverse, title") << QStringList{"-platform", "offscreen", "-style", "Fusion", "-reverse", "-qwindowtitle", "Sums"};
+    QTest::newRow("-testability")          << QStringList{"-platform", "offscreen", "-testability"};
     // clang-format on
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "design.h"
+#include "errors.h"
 #include "total_menu.h"
 #include "user_language.h"
 #include "verify_step.h"
@@ -14,6 +15,7 @@
 
 #include <memory>
 
+using addcalc::runtime::ArithmeticError;
 using addcalc::runtime::ControlDesign;
 using addcalc::runtime::UserLanguage;
 using addcalc::window::calculatorDesign;
@@ -27,6 +29,7 @@ struct LanguageWords
     QString notANumber;
     QString overflow;
     QString tooLarge;
+    QString invalidOperation; // no key reaches it, but the arithmetic check may raise it
     QString okButton; // Qt's own words, as are the menu's
     QString selectAll;
     QString entryName;
@@ -37,36 +40,47 @@ struct LanguageWords
 const QHash<QString, LanguageWords> expected{
     {"ar",    {"عدم تطابق النوع",         "القيمة المُدخلة ليست عددًا، لذا لم يتغير المجموع.",
                "تجاوز السعة",             "العدد كبير جدًا، لذا لم يتغير المجموع.",
+               "عملية غير صالحة",
                "حسنًا",   "حدّد الكلّ",        "حقل الإدخال", "انسخ"}},
     {"de",    {"Typen unverträglich",     "Die Eingabe ist keine Zahl, die Summe bleibt daher unverändert.",
                "Überlauf",                "Die Zahl ist zu groß, die Summe bleibt daher unverändert.",
+               "Ungültige Operation",
                "OK",      "Alles auswählen",   "Eingabe", "Kopieren"}},
     {"es",    {"Tipos incompatibles",     "La entrada no es un número, así que el total no cambia.",
                "Desbordamiento",          "El número es demasiado grande, así que el total no cambia.",
+               "Operación no válida",
                "Aceptar", "Seleccionar todo",  "Entrada", "Copiar"}},
     {"fr",    {"Incompatibilité de type", "La saisie n’est pas un nombre, le total n’a donc pas changé.",
                "Dépassement de capacité", "Le nombre est trop grand, le total n’a donc pas changé.",
+               "Opération non valide",
                "OK",      "Tout sélectionner", "Saisie", "Copier"}},
     {"it",    {"Tipo non corrispondente", "Il valore inserito non è un numero, quindi il totale non cambia.",
                "Overflow",                "Il numero è troppo grande, quindi il totale non cambia.",
+               "Operazione non valida",
                "OK",      "Seleziona tutto",   "Immissione", "Copia"}},
     {"ja",    {"型が一致しません",         "入力が数値ではないため、合計は変わっていません。",
                "オーバーフロー",           "数値が大きすぎるため、合計は変わっていません。",
+               "無効な操作",
                "OK",      "すべてを選択",      "入力欄", "コピー(C)"}},
     {"nl",    {"Types komen niet overeen", "De invoer is geen getal, dus het totaal blijft ongewijzigd.",
                "Overloop",                "Het getal is te groot, dus het totaal blijft ongewijzigd.",
+               "Ongeldige bewerking",
                "OK",      "Alles selecteren",  "Invoer", "Kopiëren"}},
     {"pl",    {"Niezgodność typów",       "Wpisana wartość nie jest liczbą, więc suma się nie zmieniła.",
                "Przepełnienie",           "Liczba jest za duża, więc suma się nie zmieniła.",
+               "Nieprawidłowa operacja",
                "OK",      "Zaznacz wszystko",  "Pole wprowadzania", "Skopiuj"}},
     {"pt_BR", {"Tipos incompatíveis",     "A entrada não é um número, então o total não mudou.",
                "Estouro",                 "O número é grande demais, então o total não mudou.",
+               "Operação inválida",
                "OK",      "Selecionar tudo",   "Entrada", "Copiar"}},
     {"ru",    {"Несоответствие типов",    "Введённое значение не является числом, поэтому сумма не изменилась.",
                "Переполнение",            "Число слишком велико, поэтому сумма не изменилась.",
+               "Недопустимая операция",
                "OK",      "Выделить всё",      "Поле ввода", "Копировать"}},
     {"zh_CN", {"类型不匹配",               "输入的不是数字，合计没有改变。",
                "溢出",                     "数字太大，合计没有改变。",
+               "无效操作",
                "确定",    "全选",              "输入框", "复制(C)"}},
 };
 // clang-format on
@@ -82,6 +96,7 @@ private slots:
     void cleanup();
     void errorMessageSpeaksTheLanguage_data();
     void errorMessageSpeaksTheLanguage();
+    void invalidOperationSpeaksTheLanguage();
     void entryMenuSpeaksTheLanguage();
     void totalMenuSpeaksTheLanguage();
     void designedWordsStayAsTheyAre();
@@ -140,6 +155,12 @@ void TestUserLanguage::errorMessageSpeaksTheLanguage()
                             .arg(screen.width())));
 }
 
+void TestUserLanguage::invalidOperationSpeaksTheLanguage()
+{
+    const ArithmeticError error(ArithmeticError::Fault::InvalidOperation);
+    QCOMPARE(addcalc::runtime::translated(error.what()), words.invalidOperation);
+}
+
 void TestUserLanguage::entryMenuSpeaksTheLanguage()
 {
     const FormHostAccess ui = fixture.ui();
@@ -193,6 +214,10 @@ void TestUserLanguage::windowKeepsItsDesign()
 
 int main(int argc, char **argv)
 {
+    // ctest names one language of translations/ ("ar", "pt_BR"); the user is where it is most
+    // spoken, in the region Qt takes for it (ar_EG), as LC_ALL gives it to the program.
+    if (const QByteArray language = qgetenv("USER_LANGUAGE"); !language.isEmpty())
+        qputenv("LC_ALL", QLocale(QString::fromLatin1(language)).name().toLatin1() + ".UTF-8");
     useOffscreenPlatformUnlessSet();
     QApplication application(argc, argv);
     UserLanguage language;

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Invalid operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимая операция</translation>
     </message>
     <message>
         <source>The number is too large, so the total is unchanged.</source>

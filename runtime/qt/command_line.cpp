@@ -17,15 +17,16 @@ namespace addcalc::runtime {
 
 namespace {
 
-// The standard options of QApplication and its platforms, which Qt takes from the command line
-// itself; each is accepted with one dash or two.
+// The standard options that QGuiApplication, QApplication and the xcb platform of Qt 6.4 take
+// from the command line themselves, each with one dash or two. Qt keeps its list private, so this
+// is a copy of Qt 6.4's, to be compared with a newer Qt's when the program moves to one.
 // clang-format off
 constexpr const char *qtOptionsWithValue[] = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "session",
     "qwindowgeometry", "geometry", "qwindowicon", "icon", "qwindowtitle", "title",
-    "style", "stylesheet", "display", "name", "qmljsdebugger",
+    "style", "stylesheet", "display", "name", "visual", "qmljsdebugger",
 };
-constexpr const char *qtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+constexpr const char *qtFlags[] = {"reverse", "testability", "widgetcount", "nograb", "dograb"};
 // clang-format on
 
 const char *const helpText = QT_TRANSLATE_NOOP(

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "termination_signal.h"
 
+#include "termination_signal_set.h"
+
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -38,16 +40,13 @@ void catchTerminationSignals()
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : terminationSignals)
+        sigaction(signal, &action, nullptr);
 
     // Until this point, while the dynamic loader maps Qt's libraries, a signal can only be held
     // off by a parent that blocked it across exec. Unblocking hands such a signal to the handler
     // now, so it closes the program like any other instead of waiting forever.
-    sigset_t termination;
-    sigemptyset(&termination);
-    sigaddset(&termination, SIGTERM);
-    sigaddset(&termination, SIGINT);
+    const sigset_t termination = terminationSignalSet();
     sigprocmask(SIG_UNBLOCK, &termination, nullptr);
 }
 

@@ -16,7 +16,7 @@ struct Language
 };
 
 // Every language of translations/, generated from its Qt Linguist sources when the program is
-// built (translations/win32_strings.py).
+// built (translations/words_table.py).
 extern const std::vector<Language> languages;
 
 // The words in the language of the user's interface where the program has them, else as they are.

@@ -33,8 +33,6 @@ public:
     void show() override;
     void unload() override;
 
-    HWND window() const { return windowHandle; }
-
 private:
     struct FontDeleter
     {
