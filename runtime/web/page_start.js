@@ -31,12 +31,38 @@
     };
     requestAnimationFrame(() => setTimeout(decimalSeparator));
 
+    // A tab the browser discarded in the background comes back with the entry and the total it
+    // had: they are kept for the tab each time it is hidden, and read back only when the browser
+    // says it has brought a discarded tab back. A reload or a new start begins at 0.
+    const keptFor = 'calculator';
+    const kept = document.wasDiscarded ? JSON.parse(sessionStorage.getItem(keptFor)) : null;
+    sessionStorage.removeItem(keptFor);
+    addEventListener('visibilitychange', () => {
+        const entry = document.getElementById('txtNumbers');
+        if (document.visibilityState !== 'hidden')
+            return;
+        if (entry && !entry.readOnly) {
+            const total = document.getElementById('lblTotal').textContent.replace(/^Total: /, '');
+            sessionStorage.setItem(keptFor, JSON.stringify({ entry: entry.value, total }));
+        } else {
+            sessionStorage.removeItem(keptFor);
+        }
+    });
+
     // A key clicked before the program has shown the window waits here, and runs in the order
-    // clicked once it has (page_events.js).
+    // clicked once it has (page_events.js), after the kept total is added back in.
     var Module = {
         waitingKeys: [],
         pressKey(name) {
             this.waitingKeys.push(name);
+        },
+        resume() {
+            if (!kept)
+                return;
+            const entry = document.getElementById('txtNumbers');
+            entry.value = kept.total;
+            this.click('cmdAdd');
+            entry.value = kept.entry;
         },
         decimalSeparator,
         instantiateWasm(imports, receiveInstance) {
