@@ -44,8 +44,17 @@ function buildSection(name) {
     return Buffer.concat([Buffer.from([0, bytes.length]), bytes]);
 }
 
-// The page as a build of the given version makes it, named in each of its files.
+// The page as a build of the given version makes it, named in each of its files; made once, as
+// writing a service worker takes seconds.
+const builds = new Map();
 function build(name, atVersion) {
+    const key = `${name} ${atVersion}`;
+    if (!builds.has(key))
+        builds.set(key, newBuild(name, atVersion));
+    return builds.get(key);
+}
+
+function newBuild(name, atVersion) {
     const folder = mkdtempSync(join(tmpdir(), `page-${name}-`));
     folders.push(folder);
     cpSync(process.env.SITE, folder, { recursive: true });
@@ -136,7 +145,8 @@ async function lookForUpdate(page) {
     return page.evaluate(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
         await registration.update().catch(() => {});
-        const worker = registration.installing;
+        // The browser may have found it already, as it looks at every start.
+        const worker = registration.installing ?? registration.waiting;
         if (!worker)
             return 'none';
         await new Promise((resolve) => {
@@ -220,7 +230,7 @@ describe('an update', () => {
         serveAnew(build('two', version));
         const next = await start(context);
         assertOneBuild(next);
-        await lookForUpdate(next.page);
+        assert.equal(await lookForUpdate(next.page), 'installed');
         await next.page.close();
         assertOneBuild(await start(context), 'two');
         await context.close();
