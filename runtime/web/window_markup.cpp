@@ -56,7 +56,8 @@ std::string controlMarkup(const ControlDesign &control, std::string_view entryTe
         // number pads leave out the minus (iOS's decimal pad) or the separator (numeric), and a
         // number may have an exponent too.
         return "<input type=\"text\" inputmode=\"text\"" + id + label
-            + attribute("value", entryText) + " spellcheck=\"false\" autocomplete=\"off\" readonly>";
+            + attribute("value", entryText)
+            + " spellcheck=\"false\" autocomplete=\"off\" readonly>";
     case ControlKind::Label:
         return "<output" + id + label + ">" + escaped(totalCaption) + "</output>";
     }
@@ -107,7 +108,8 @@ std::string windowStyle(const FormDesign &design)
     const Place client = clientPlaceOf(design, 96, 96);
     // As custom properties, by which calculator.css scales the window to fill the viewport.
     std::string css = "#" + std::string(design.name) + " { --width: " + std::to_string(client.width)
-        + "px; --height: " + std::to_string(client.height) + "px;" + fontRules(design.font) + " }\n";
+        + "px; --height: " + std::to_string(client.height) + "px;" + fontRules(design.font)
+        + " }\n";
     for (const ControlDesign &control : design.controls)
         css += "#" + std::string(control.name) + " {" + placeRules(placeOf(control, 96, 96))
             + (control.font ? fontRules(*control.font) : std::string()) + " }\n";
