@@ -264,7 +264,8 @@ async function chromiumOfOurOwn() {
             const ended = new Promise((resolve) => browserProcess.once('exit', resolve));
             browserProcess.kill();
             await ended;
-            rmSync(profile, { recursive: true, force: true });
+            // Its helper processes may still be writing their last files there.
+            rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
         },
     };
 }

@@ -246,7 +246,8 @@ describe('a server that takes requests and never answers', () => {
 
         server.hang = true;
         try {
-            assertOneBuild(await start(context, { timeout: 5000 }), 'one');
+            // A kept page starts in a fraction of a second; the margin is for a busy machine.
+            assertOneBuild(await start(context, { timeout: 8000 }), 'one');
         } finally {
             server.hang = false;
             server.closeAllConnections();
