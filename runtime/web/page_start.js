@@ -106,7 +106,8 @@
     }));
 }
 
-// Offline after the first visit: the service worker keeps the page's files. Registered once the
-// page has loaded, so that it takes nothing from the first paint.
+// Offline after the first visit: the service worker keeps the page's files, one build's together,
+// and answers from them (desktop/web/precache.mjs). Registered once the page has loaded, so that
+// it takes nothing from the first paint.
 if ('serviceWorker' in navigator)
     addEventListener('load', () => navigator.serviceWorker.register('service-worker.js'));
