@@ -33,10 +33,11 @@
 
     // A tab the browser discarded in the background comes back with the entry and the total it
     // had: they are kept for the tab each time it is hidden, and read back only when the browser
-    // says it has brought a discarded tab back. A reload or a new start begins at 0.
+    // says it has brought a discarded tab back; a reload or a new start begins at 0. A tab is
+    // discarded only while hidden, so what it keeps is always from its last hiding. Storage is not
+    // touched otherwise before the first paint: its first use can wait on the browser.
     const keptFor = 'calculator';
     const kept = document.wasDiscarded ? JSON.parse(sessionStorage.getItem(keptFor)) : null;
-    sessionStorage.removeItem(keptFor);
     addEventListener('visibilitychange', () => {
         const entry = document.getElementById('txtNumbers');
         if (document.visibilityState !== 'hidden')
