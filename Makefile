@@ -5,7 +5,8 @@
 # 32- and 64-bit Windows programs, each with its MSI installer and portable .zip, into
 # build-windows-x86/ and build-windows-x64/; make windows-check: build them twice from clean
 # checkouts and compare the bytes. make web: the web page, WebAssembly built with emscripten, into
-# build-web/: static files that any web server can serve (docs/building.md).
+# build-web/: static files that any web server can serve (docs/building.md); make serve-web: build
+# it and serve it on 127.0.0.1:8000 with the headers it is meant to have.
 # make package: build the Debian package into build-package/ (PACKAGE_CONTACT in CMAKE_ARGS names
 # its maintainer); make package-check: build it from clean copies as packagers do and check it as
 # a distribution would. make bench, bench-click, bench-startup: build the benchmarks into
@@ -14,8 +15,9 @@
 # pastes into its entry; make bench-web: the web page's time to a usable window in chromium. Extra
 # CMake options go in CMAKE_ARGS.
 
-.PHONY: run program test build windows windows-check web sanitize package package-check bench \
-	bench-click bench-startup bench-windows bench-windows-x86 bench-windows-long-entry bench-web
+.PHONY: run program test build windows windows-check web serve-web sanitize package \
+	package-check bench bench-click bench-startup bench-windows bench-windows-x86 \
+	bench-windows-long-entry bench-web
 
 run: program
 	./build/addition-calculator
@@ -43,6 +45,9 @@ web:
 	cmake --build --preset web
 	rm -rf build-web
 	cmake --install build-wasm --prefix build-web
+
+serve-web: web
+	node desktop/web/serve.mjs build-web 8000
 
 test: build windows
 	ctest --preset release

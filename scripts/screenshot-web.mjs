@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The web page's window in headless chromium at device pixel ratios 1 and 2, after 1 2 3 + 4 5,
-// into docs/screenshots/calculator-web-100.png and -200.png.
+// into docs/screenshots/calculator-web-100.png and -200.png, in a viewport of the window's designed
+// size (the page scales the window to fill its viewport); and the whole page on a 390 by 844 phone,
+// into calculator-web-phone.png.
 // Usage (after make web and npm ci --prefix tests/web): node scripts/screenshot-web.mjs build-web
 import { chromium } from '../tests/web/node_modules/playwright-core/index.mjs';
 import { serve } from '../tests/web/static_server.mjs';
@@ -11,16 +13,20 @@ const browser = await chromium.launch({
     args: process.getuid() === 0 ? ['--no-sandbox'] : [],
 });
 try {
-    for (const scale of [1, 2]) {
-        const context = await browser.newContext({ locale: 'en-US', deviceScaleFactor: scale });
+    const designed = { viewport: { width: 217, height: 267 } };
+    const phone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
+    for (const [name, options] of [['100', { ...designed, deviceScaleFactor: 1 }],
+                                   ['200', { ...designed, deviceScaleFactor: 2 }],
+                                   ['phone', { ...phone, deviceScaleFactor: 1 }]]) {
+        const context = await browser.newContext({ locale: 'en-US', ...options });
         const page = await context.newPage();
         await page.goto(server.origin);
         for (const key of ['1', '2', '3', '+', '4', '5'])
             await page.getByRole('button', { name: key, exact: true }).click();
         // The window paints before the program has loaded, and keys clicked then wait for it.
         await page.waitForFunction(() => document.getElementById('txtNumbers').value === '45');
-        await page.locator('#frmCalculator').screenshot({
-            path: new URL(`../docs/screenshots/calculator-web-${scale * 100}.png`, import.meta.url).pathname,
+        await (name === 'phone' ? page : page.locator('#frmCalculator')).screenshot({
+            path: new URL(`../docs/screenshots/calculator-web-${name}.png`, import.meta.url).pathname,
         });
         await context.close();
     }

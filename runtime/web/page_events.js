@@ -34,9 +34,10 @@ mergeInto(LibraryManager.library, {
     },
 
     // From now on a key runs when it is clicked; those clicked while the program was loading
-    // (page_start.js) run first, in their order.
+    // (page_start.js) run first, in their order, after a discarded tab's total is back.
     addcalcTakeKeys: function () {
         Module['pressKey'] = (name) => Module['click'](name);
+        Module['resume']();
         for (const name of Module['waitingKeys'].splice(0))
             Module['click'](name);
     },

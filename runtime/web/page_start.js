@@ -31,12 +31,39 @@
     };
     requestAnimationFrame(() => setTimeout(decimalSeparator));
 
+    // A tab the browser discarded in the background comes back with the entry and the total it
+    // had: they are kept for the tab each time it is hidden, and read back only when the browser
+    // says it has brought a discarded tab back; a reload or a new start begins at 0. A tab is
+    // discarded only while hidden, so what it keeps is always from its last hiding. Storage is not
+    // touched otherwise before the first paint: its first use can wait on the browser.
+    const keptFor = 'calculator';
+    const kept = document.wasDiscarded ? JSON.parse(sessionStorage.getItem(keptFor)) : null;
+    addEventListener('visibilitychange', () => {
+        const entry = document.getElementById('txtNumbers');
+        if (document.visibilityState !== 'hidden')
+            return;
+        if (entry && !entry.readOnly) {
+            const total = document.getElementById('lblTotal').textContent.replace(/^Total: /, '');
+            sessionStorage.setItem(keptFor, JSON.stringify({ entry: entry.value, total }));
+        } else {
+            sessionStorage.removeItem(keptFor);
+        }
+    });
+
     // A key clicked before the program has shown the window waits here, and runs in the order
-    // clicked once it has (page_events.js).
+    // clicked once it has (page_events.js), after the kept total is added back in.
     var Module = {
         waitingKeys: [],
         pressKey(name) {
             this.waitingKeys.push(name);
+        },
+        resume() {
+            if (!kept)
+                return;
+            const entry = document.getElementById('txtNumbers');
+            entry.value = kept.total;
+            this.click('cmdAdd');
+            entry.value = kept.entry;
         },
         decimalSeparator,
         instantiateWasm(imports, receiveInstance) {
@@ -80,7 +107,8 @@
     }));
 }
 
-// Offline after the first visit: the service worker keeps the page's files. Registered once the
-// page has loaded, so that it takes nothing from the first paint.
+// Offline after the first visit: the service worker keeps the page's files, one build's together,
+// and answers from them (desktop/web/precache.mjs). Registered once the page has loaded, so that
+// it takes nothing from the first paint.
 if ('serviceWorker' in navigator)
     addEventListener('load', () => navigator.serviceWorker.register('service-worker.js'));

@@ -117,6 +117,12 @@ int WebRuntime::widthToShow(TextControl control, std::string_view text) const
                 style["fontStyle"].as<std::string>() + " " + style["fontWeight"].as<std::string>()
                     + " " + style["fontSize"].as<std::string>() + " "
                     + style["fontFamily"].as<std::string>());
+    // The user's own style may space letters and words wider (as WCAG's text spacing asks a page to
+    // bear); the canvas spaces them alike. Their "normal" is no length a canvas takes.
+    for (const char *spacing : {"letterSpacing", "wordSpacing"}) {
+        const std::string length = style[spacing].as<std::string>();
+        context.set(spacing, length == "normal" ? std::string("0px") : length);
+    }
     const double textWidth
         = context.call<val>("measureText", std::string(text))["width"].as<double>();
     double frame = 0;
@@ -135,7 +141,8 @@ void WebRuntime::placeTexts(const Place &entryPlace, const Place &totalPlace, in
         style.set("width", cssPixels(place.width));
         style.set("height", cssPixels(place.height));
     }
-    window["style"].set("width", cssPixels(clientWidth));
+    // The page scales the window to fill the viewport by this width (calculator.css).
+    window["style"].call<void>("setProperty", std::string("--width"), cssPixels(clientWidth));
 }
 
 void WebRuntime::show()
@@ -170,6 +177,7 @@ void WebRuntime::showReport(const char *words, const char *explanation)
     title.set("id", std::string("report-title"));
     title.set("textContent", std::string(design.caption));
     val text = element("p");
+    text.set("id", std::string("report-words"));
     text.set("textContent", userWords.words(words));
     // A form of method "dialog" closes its dialog when sent, with no script of its own.
     val form = element("form");
@@ -178,11 +186,16 @@ void WebRuntime::showReport(const char *words, const char *explanation)
     ok.set("textContent", userWords.words(translatable("addcalc", "OK")));
     form.call<void>("append", ok);
     dialog.call<void>("append", title, text);
+    std::string description = "report-words";
     if (*explanation) {
         val sentence = element("p");
+        sentence.set("id", std::string("report-explanation"));
         sentence.set("textContent", userWords.words(explanation));
         dialog.call<void>("append", sentence);
+        description += " report-explanation";
     }
+    // A screen reader reads the message with the dialog's name as it opens.
+    dialog.call<void>("setAttribute", std::string("aria-describedby"), description);
     dialog.call<void>("append", form);
     document()["body"].call<void>("append", dialog);
     addcalcListenToReport("report");

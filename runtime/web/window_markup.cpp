@@ -52,8 +52,11 @@ std::string controlMarkup(const ControlDesign &control, std::string_view entryTe
         return "<button type=\"button\"" + attribute("name", control.name) + id + label + ">"
             + escaped(control.caption) + "</button>";
     case ControlKind::TextBox:
-        // No maxlength: the entry has no limit on its length.
-        return "<input type=\"text\"" + id + label + attribute("value", entryText)
+        // No maxlength: the entry has no limit on its length. A phone's full keyboard, as the
+        // number pads leave out the minus (iOS's decimal pad) or the separator (numeric), and a
+        // number may have an exponent too.
+        return "<input type=\"text\" inputmode=\"text\"" + id + label
+            + attribute("value", entryText)
             + " spellcheck=\"false\" autocomplete=\"off\" readonly>";
     case ControlKind::Label:
         return "<output" + id + label + ">" + escaped(totalCaption) + "</output>";
@@ -103,8 +106,10 @@ std::string windowMarkup(const FormDesign &design, std::string_view entryText,
 std::string windowStyle(const FormDesign &design)
 {
     const Place client = clientPlaceOf(design, 96, 96);
-    std::string css = "#" + std::string(design.name) + " { width: " + std::to_string(client.width)
-        + "px; height: " + std::to_string(client.height) + "px;" + fontRules(design.font) + " }\n";
+    // As custom properties, by which calculator.css scales the window to fill the viewport.
+    std::string css = "#" + std::string(design.name) + " { --width: " + std::to_string(client.width)
+        + "px; --height: " + std::to_string(client.height) + "px;" + fontRules(design.font)
+        + " }\n";
     for (const ControlDesign &control : design.controls)
         css += "#" + std::string(control.name) + " {" + placeRules(placeOf(control, 96, 96))
             + (control.font ? fontRules(*control.font) : std::string()) + " }\n";

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The web page in Debian's chromium, served from 127.0.0.1 and driven as a user drives it: real
-// clicks and typing, the controls found by role and accessible name.
+// The web page in Debian's chromium, served from 127.0.0.1 as `make serve-web` serves it and driven
+// as a user drives it: real clicks and typing, the controls found by role and accessible name.
 //   SITE          the folder that `make web` fills
 //   KEY_CASES     tests/key_cases.txt, replayed here
 //   TRANSLATIONS  the Linguist sources, for the words expected in German
@@ -10,7 +10,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
-import { serve } from './static_server.mjs';
+import { serve } from '../../desktop/web/serve.mjs';
 
 const keyCaptions = ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '+', 'CC', 'CE', 'Off'];
 const title = 'Addition Calculator';
@@ -144,14 +144,20 @@ describe('the window', () => {
         assert.equal(await focusedName(page), '0');
         assert.equal(await page.locator('script:not([src])').count(), 0, 'no inline script');
 
-        // Each control where the design puts it, in CSS pixels at 96 dots per inch.
+        // Each control where the design puts it, in CSS pixels at 96 dots per inch, all scaled by
+        // one factor to fill the viewport: to the pixel, as the browser rounds each edge.
         const window = await page.locator('#frmCalculator').boundingBox();
         const places = execFileSync(process.env.WINDOW_PLACES, { encoding: 'utf8' }).trim().split('\n');
+        const [, , , designedWidth, designedHeight] = places[0].split(' ').map(Number);
+        const scale = window.height / designedHeight;
+        assert.ok(Math.abs(window.width - designedWidth * scale) <= 1, 'the design\'s proportions');
+        assert.ok(window.height === 720 || window.width === 1280, 'the viewport filled');
         for (const line of places.slice(1)) {
-            const [name, left, top, width, height] = line.split(' ');
+            const [name, ...place] = line.split(' ');
             const box = await page.locator(`#${name}`).boundingBox();
-            assert.deepEqual([box.x - window.x, box.y - window.y, box.width, box.height],
-                             [left, top, width, height].map(Number), name);
+            const found = [box.x - window.x, box.y - window.y, box.width, box.height];
+            for (const [i, designed] of place.map(Number).entries())
+                assert.ok(Math.abs(found[i] - designed * scale) <= 1, `${name}: ${found} for ${place}`);
         }
         await calculator.close();
     });

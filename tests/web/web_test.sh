@@ -8,11 +8,14 @@ shift 3
 
 cmake -S "$source_dir" -B "$build_dir" --toolchain "$source_dir/cmake/emscripten.cmake" \
     -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$build_dir" -j2 --target addition-calculator-web web-page -- --no-print-directory >/dev/null
+cmake --build "$build_dir" -j2 --target addition-calculator-web web-page precache-tool \
+    -- --no-print-directory >/dev/null
 site=$build_dir/site
 rm -rf "$site"
 cmake --install "$build_dir" --prefix "$site" >/dev/null
 
 npm ci --prefix "$source_dir/tests/web" --no-audit --no-fund --silent
-SITE=$site KEY_CASES=$source_dir/tests/key_cases.txt TRANSLATIONS=$source_dir/translations \
+version=$(sed -n 's/^project([^ ]* VERSION \([0-9.]*\) .*/\1/p' "$source_dir/CMakeLists.txt")
+SITE=$site PRECACHE=$build_dir/desktop/web/precache/precache.mjs PROJECT_VERSION=$version \
+    KEY_CASES=$source_dir/tests/key_cases.txt TRANSLATIONS=$source_dir/translations \
     WINDOW_PLACES=$window_places node --test "$source_dir/tests/web/"

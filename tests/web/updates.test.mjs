@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: MIT
+// How the page updates, in Debian's chromium, served as a plain static server serves it (no
+// Cache-Control; the browser keeps a file as long as its Last-Modified suggests). Each test makes
+// two builds of the page from the one `make web` built, every file of each marked with the build's
+// name, and checks which build every file that ran came from:
+//   SITE             the folder that `make web` fills
+//   PRECACHE         the build's tool that writes a folder's service worker for its bytes
+//   PROJECT_VERSION  the version the build writes into its files
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { chromium } from 'playwright-core';
+import { serve } from './static_server.mjs';
+
+const monthAgo = 30 * 24 * 3600 * 1000;
+const version = process.env.PROJECT_VERSION;
+const nextVersion = version.replace(/\d+$/, (last) => String(Number(last) + 1));
+const folders = [];
+let server;
+let browser;
+
+before(async () => {
+    server = await serve(process.env.SITE);
+    browser = await chromium.launch({
+        executablePath: '/usr/bin/chromium',
+        args: process.getuid() === 0 ? ['--no-sandbox'] : [],
+    });
+});
+
+after(async () => {
+    await browser?.close();
+    server?.closeAllConnections();
+    server?.close();
+    for (const folder of folders)
+        rmSync(folder, { recursive: true, force: true });
+});
+
+// A WebAssembly custom section "build" holding the build's name: the module stays valid.
+function buildSection(name) {
+    const bytes = Buffer.concat([Buffer.from([5]), Buffer.from('build'), Buffer.from(name)]);
+    return Buffer.concat([Buffer.from([0, bytes.length]), bytes]);
+}
+
+// The page as a build of the given version makes it, named in each of its files; made once, as
+// writing a service worker takes seconds.
+const builds = new Map();
+function build(name, atVersion) {
+    const key = `${name} ${atVersion}`;
+    if (!builds.has(key))
+        builds.set(key, newBuild(name, atVersion));
+    return builds.get(key);
+}
+
+function newBuild(name, atVersion) {
+    const folder = mkdtempSync(join(tmpdir(), `page-${name}-`));
+    folders.push(folder);
+    cpSync(process.env.SITE, folder, { recursive: true });
+    for (const file of readdirSync(folder)) {
+        const path = join(folder, file);
+        const bytes = readFileSync(path);
+        const at = (from) => bytes.indexOf(version, from);
+        for (let i = at(0); i >= 0; i = at(i + version.length))
+            bytes.write(atVersion, i, 'latin1');
+        const mark = {
+            'index.html': `<!-- build ${name} -->\n`,
+            'calculator.css': `\n:root { --build: "${name}"; }\n`,
+            'page_start.js': `\n(self.builds ??= {})['page_start.js'] = '${name}';\n`,
+            'addition-calculator.js': `\n(self.builds ??= {})['addition-calculator.js'] = '${name}';\n`,
+            'addition-calculator.wasm': buildSection(name),
+        }[file] ?? '';
+        writeFileSync(path, Buffer.concat([bytes, Buffer.from(mark)]));
+    }
+    if (process.env.PRECACHE)
+        execFileSync('node', [process.env.PRECACHE, folder], { stdio: 'ignore' });
+    return folder;
+}
+
+// Notes the build of the WebAssembly the page compiles, before the page's own scripts run.
+function noteWebAssemblyBuild() {
+    for (const name of ['compile', 'compileStreaming', 'instantiate', 'instantiateStreaming']) {
+        const original = WebAssembly[name];
+        WebAssembly[name] = function (...args) {
+            return original.apply(this, args).then((result) => {
+                const module = result instanceof WebAssembly.Module ? result : result.module;
+                const [section] = module ? WebAssembly.Module.customSections(module, 'build') : [];
+                if (section)
+                    (self.builds ??= {})['addition-calculator.wasm'] = new TextDecoder().decode(section);
+                return result;
+            });
+        };
+    }
+}
+
+async function newProfile() {
+    const context = await browser.newContext();
+    await context.addInitScript(noteWebAssemblyBuild);
+    return context;
+}
+
+// A start of the calculator in a new tab; resolves to the tab once its program runs, with the
+// build each of its files came from and the total "4" "+" gives.
+async function start(context, { timeout = 15000 } = {}) {
+    const page = await context.newPage();
+    await page.goto(server.origin, { timeout });
+    return ranIn(page, timeout);
+}
+
+async function ranIn(page, timeout = 15000) {
+    await page.waitForFunction(() => document.getElementById('txtNumbers')?.readOnly === false
+                                     || !document.getElementById('load-failed').hidden,
+                               null, { timeout });
+    const builds = await page.evaluate(() => {
+        const comments = document.createTreeWalker(document, NodeFilter.SHOW_COMMENT);
+        let html;
+        while (comments.nextNode())
+            html = comments.currentNode.data.match(/build (\w+)/)?.[1] ?? html;
+        const css = getComputedStyle(document.documentElement).getPropertyValue('--build');
+        return { 'index.html': html, 'calculator.css': css.replace(/"/g, ''), ...self.builds };
+    });
+    let total = 'could not be loaded';
+    if (await page.locator('#load-failed').isHidden()) {
+        await page.locator('#cmdCE').click();
+        await page.locator('#cmd4').click();
+        await page.locator('#cmdAdd').click();
+        total = await page.locator('#lblTotal').textContent();
+    }
+    return { page, builds, total };
+}
+
+// Every file of one build, and a calculator that adds.
+function assertOneBuild({ builds, total }, name) {
+    const files = ['index.html', 'calculator.css', 'page_start.js', 'addition-calculator.js',
+                   'addition-calculator.wasm'];
+    const expected = Object.fromEntries(files.map((file) => [file, name ?? builds['index.html']]));
+    assert.deepEqual(builds, expected);
+    assert.equal(total, 'Total: 4');
+}
+
+// Asks the browser to look for a new service worker now, and waits until one is installed and
+// waiting, has taken over, or has failed.
+async function lookForUpdate(page) {
+    return page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update().catch(() => {});
+        // The browser may have found it already, as it looks at every start.
+        const worker = registration.installing ?? registration.waiting;
+        if (!worker)
+            return 'none';
+        await new Promise((resolve) => {
+            const settled = () => {
+                if (['activated', 'redundant'].includes(worker.state)
+                    || (worker.state === 'installed' && registration.waiting === worker))
+                    resolve();
+            };
+            worker.addEventListener('statechange', settled);
+            settled();
+        });
+        return worker.state;
+    });
+}
+
+// A first visit, then a second start that the service worker answers.
+async function visited(context) {
+    const first = await start(context);
+    await first.page.evaluate(() => navigator.serviceWorker.ready);
+    await first.page.close();
+    const second = await start(context);
+    assert.ok(await second.page.evaluate(() => navigator.serviceWorker.controller !== null));
+    return second;
+}
+
+function serveAnew(folder, { age = 0 } = {}) {
+    Object.assign(server, { folder, age, hang: false, dropping: null });
+}
+
+describe('an update', () => {
+    test('of files a month old runs one build in every load, the new one from the next start on, '
+         + 'offline too', async () => {
+        serveAnew(build('one', version), { age: monthAgo });
+        const context = await newProfile();
+        const { page } = await visited(context);
+        await page.locator('#cmd1').click();
+
+        serveAnew(build('two', nextVersion), { age: monthAgo });
+        await lookForUpdate(page);
+        // Mid-sum, the calculator goes on as it was.
+        await page.locator('#cmdAdd').click();
+        assert.equal(await page.locator('#lblTotal').textContent(), 'Total: 5');
+        await page.reload();
+        assertOneBuild(await ranIn(page));
+
+        await page.close();
+        assertOneBuild(await start(context), 'two');
+        await context.setOffline(true);
+        assertOneBuild(await start(context), 'two');
+        await context.close();
+    });
+
+    test('whose program\'s requests are dropped keeps one build whole, online and offline',
+         async () => {
+        serveAnew(build('one', version));
+        const context = await newProfile();
+        const { page } = await visited(context);
+
+        serveAnew(build('two', nextVersion));
+        // Every request for the program's WebAssembly fails while the tab reloads and the browser
+        // looks for a new version, so the page's own second try fails too.
+        server.dropping = 'addition-calculator.wasm';
+        await page.reload();
+        assertOneBuild(await ranIn(page));
+        await lookForUpdate(page);
+        server.dropping = null;
+        await page.close();
+        assertOneBuild(await start(context));
+        await context.setOffline(true);
+        assertOneBuild(await start(context));
+        await context.close();
+    });
+
+    test('with new bytes under the same version reaches a returning user at the next start',
+         async () => {
+        serveAnew(build('one', version), { age: monthAgo });
+        const context = await newProfile();
+        const { page } = await visited(context);
+        await page.close();
+
+        serveAnew(build('two', version));
+        const next = await start(context);
+        assertOneBuild(next);
+        assert.equal(await lookForUpdate(next.page), 'installed');
+        await next.page.close();
+        assertOneBuild(await start(context), 'two');
+        await context.close();
+    });
+});
+
+describe('a server that takes requests and never answers', () => {
+    test('the kept page starts within seconds all the same', async () => {
+        serveAnew(build('one', version));
+        const context = await newProfile();
+        const { page } = await visited(context);
+        await page.close();
+
+        server.hang = true;
+        try {
+            // A kept page starts in a fraction of a second; the margin is for a busy machine.
+            assertOneBuild(await start(context, { timeout: 8000 }), 'one');
+        } finally {
+            server.hang = false;
+            server.closeAllConnections();
+            await context.close();
+        }
+    });
+});
