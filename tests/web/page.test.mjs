@@ -9,8 +9,8 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
-import { chromium } from 'playwright-core';
 import { serve } from '../../desktop/web/serve.mjs';
+import { launchChromium } from './chromium.mjs';
 
 const keyCaptions = ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '+', 'CC', 'CE', 'Off'];
 const title = 'Addition Calculator';
@@ -20,11 +20,7 @@ let browser;
 
 before(async () => {
     server = await serve(process.env.SITE);
-    browser = await chromium.launch({
-        executablePath: '/usr/bin/chromium',
-        // Chromium's sandbox refuses to run as root, as CI does.
-        args: process.getuid() === 0 ? ['--no-sandbox'] : [],
-    });
+    browser = await launchChromium();
 });
 
 after(async () => {

@@ -11,10 +11,10 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { chromium } from 'playwright-core';
 import { ws } from 'playwright-core/lib/utilsBundle';
 import { serve } from '../../desktop/web/serve.mjs';
 import { serve as serveOtherOrigin } from './static_server.mjs';
+import { launchChromium } from './chromium.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const phone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
@@ -26,10 +26,7 @@ let browser;
 
 before(async () => {
     server = await serve(process.env.SITE);
-    browser = await chromium.launch({
-        executablePath: '/usr/bin/chromium',
-        args: process.getuid() === 0 ? ['--no-sandbox'] : [],
-    });
+    browser = await launchChromium();
 });
 
 after(async () => {

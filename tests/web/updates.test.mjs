@@ -12,8 +12,8 @@ import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync }
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { chromium } from 'playwright-core';
 import { serve } from './static_server.mjs';
+import { launchChromium } from './chromium.mjs';
 
 const monthAgo = 30 * 24 * 3600 * 1000;
 const version = process.env.PROJECT_VERSION;
@@ -24,10 +24,7 @@ let browser;
 
 before(async () => {
     server = await serve(process.env.SITE);
-    browser = await chromium.launch({
-        executablePath: '/usr/bin/chromium',
-        args: process.getuid() === 0 ? ['--no-sandbox'] : [],
-    });
+    browser = await launchChromium();
 });
 
 after(async () => {
