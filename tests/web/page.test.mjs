@@ -403,8 +403,16 @@ describe('what a user hears and takes away', () => {
         await context.grantPermissions(['clipboard-read', 'clipboard-write']);
         for (const caption of ['1', '2', '+'])
             await calculator.key(caption).click();
-        const total = await calculator.total.boundingBox();
-        await page.mouse.dblclick(total.x + total.width - 6, total.y + total.height / 2);
+        // The middle of the number's text, wherever the window's scale puts it.
+        const number = await calculator.total.evaluate((total) => {
+            const text = total.firstChild;
+            const range = document.createRange();
+            range.setStart(text, text.data.lastIndexOf(' ') + 1);
+            range.setEnd(text, text.data.length);
+            const { x, y, width, height } = range.getBoundingClientRect();
+            return { x: x + width / 2, y: y + height / 2 };
+        });
+        await page.mouse.dblclick(number.x, number.y);
         assert.equal(await page.evaluate(() => getSelection().toString()), '12');
         await page.keyboard.press('Control+C');
         const copied = await page.evaluate(async () =>
