@@ -302,7 +302,11 @@ void TestWine::totalIsALiveRegion()
     VERIFY_STEP(wine.expect("events", "none"));
     VERIFY_STEP(wine.ask("click +"));
     VERIFY_STEP(wine.expect("events", "Static:Total: 12"));
-    VERIFY_STEP(wine.askAll({"type 12abc", "click +", "dismiss"}));
+    VERIFY_STEP(wine.askAll({"type 12abc", "click +"}));
+    VERIFY_STEP(wine.expect("message",
+                            "Addition Calculator|Type mismatch\\n\\n"
+                                + explanations.value("Type mismatch")));
+    VERIFY_STEP(wine.ask("dismiss"));
     VERIFY_STEP(wine.expect("events", "none"));
     VERIFY_STEP(wine.ask("click CE"));
     VERIFY_STEP(wine.expect("events", "Static:Total: 0"));
