@@ -10,23 +10,13 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { serve } from '../../desktop/web/serve.mjs';
-import { launchChromium } from './chromium.mjs';
+import { browser, server, serveAndLaunchChromium } from './chromium.mjs';
 
 const keyCaptions = ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '+', 'CC', 'CE', 'Off'];
 const title = 'Addition Calculator';
 
-let server;
-let browser;
+serveAndLaunchChromium(serve);
 
-before(async () => {
-    server = await serve(process.env.SITE);
-    browser = await launchChromium();
-});
-
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
 
 // A page in a fresh browser profile; it fails the test on any script error, any message of the
 // console's error level (a Content-Security-Policy refusal among them) and any request that

@@ -10,29 +10,19 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { ws } from 'playwright-core/lib/utilsBundle';
 import { serve } from '../../desktop/web/serve.mjs';
 import { serve as serveOtherOrigin } from './static_server.mjs';
-import { launchChromium } from './chromium.mjs';
+import { browser, server, serveAndLaunchChromium } from './chromium.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const phone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
 const desktop = { viewport: { width: 1280, height: 720 } };
 const keys = ['cmd0', 'cmd1', 'cmd2', 'cmd3', 'cmd4', 'cmd5', 'cmd6', 'cmd7', 'cmd8', 'cmd9',
               'cmdAdd', 'cmdCC', 'cmdCE', 'cmdOff'];
-let server;
-let browser;
+serveAndLaunchChromium(serve);
 
-before(async () => {
-    server = await serve(process.env.SITE);
-    browser = await launchChromium();
-});
-
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
 
 async function started(page) {
     await page.waitForFunction(() => document.getElementById('txtNumbers')?.readOnly === false);

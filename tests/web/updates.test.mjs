@@ -11,26 +11,17 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, describe, test } from 'node:test';
 import { serve } from './static_server.mjs';
-import { launchChromium } from './chromium.mjs';
+import { browser, server, serveAndLaunchChromium } from './chromium.mjs';
 
 const monthAgo = 30 * 24 * 3600 * 1000;
 const version = process.env.PROJECT_VERSION;
 const nextVersion = version.replace(/\d+$/, (last) => String(Number(last) + 1));
 const folders = [];
-let server;
-let browser;
+serveAndLaunchChromium(serve);
 
-before(async () => {
-    server = await serve(process.env.SITE);
-    browser = await launchChromium();
-});
-
-after(async () => {
-    await browser?.close();
-    server?.closeAllConnections();
-    server?.close();
+after(() => {
     for (const folder of folders)
         rmSync(folder, { recursive: true, force: true });
 });
