@@ -64,15 +64,15 @@ private:
 
 // A toolkit's window with the host that runs its events. The host holds the window as its forms
 // runtime and as its toolkit, so the window is built before the host and goes after it.
-template <class Runtime> struct HostedRuntime
+template <class Window> struct HostedWindow
 {
-    template <class... RuntimeArguments>
-    explicit HostedRuntime(const Project &project, RuntimeArguments &&...arguments) :
-        runtime(std::forward<RuntimeArguments>(arguments)...), host(project, runtime, runtime)
+    template <class... WindowArguments>
+    explicit HostedWindow(const Project &project, WindowArguments &&...arguments) :
+        window(std::forward<WindowArguments>(arguments)...), host(project, window, window)
     {
     }
 
-    Runtime runtime;
+    Window window;
     FormHost host;
 };
 

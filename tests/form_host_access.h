@@ -3,7 +3,7 @@
 
 #include "form_host.h"
 #include "layout.h"
-#include "qt_runtime.h"
+#include "window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +11,7 @@
 #include <QTest>
 
 // The window on Qt with the host that runs its events, as the program builds it.
-using QtHostedWindow = addcalc::runtime::HostedRuntime<addcalc::runtime::QtRuntime>;
+using QtHostedWindow = addcalc::runtime::HostedWindow<addcalc::runtime::QtWindow>;
 
 // Reaches the built widgets of a hosted window by their control names, the way a user finds them
 // by their captions.
@@ -19,7 +19,7 @@ struct FormHostAccess
 {
     QtHostedWindow &form;
 
-    QWidget &window() const { return form.runtime.window(); }
+    QWidget &window() const { return form.window.widget(); }
     QPushButton *key(const char *name) const { return window().findChild<QPushButton *>(name); }
     QLineEdit *entry() const { return window().findChild<QLineEdit *>("txtNumbers"); }
     QLabel *total() const { return window().findChild<QLabel *>("lblTotal"); }

@@ -3,8 +3,8 @@
 // (QT_ENABLE_HIGHDPI_SCALING=0 with QT_FONT_DPI=120 and 192): fonts grow with the DPI, and every
 // text must still show whole, at the size its font asks for.
 #include "design.h"
-#include "qt_runtime.h"
-#include "qt_text.h"
+#include "window.h"
+#include "toolkit_text.h"
 #include "verify_step.h"
 #include "widget_fixture.h"
 
@@ -15,7 +15,7 @@
 using addcalc::runtime::ControlDesign;
 using addcalc::runtime::ControlKind;
 using addcalc::runtime::FormDesign;
-using addcalc::runtime::QtRuntime;
+using addcalc::runtime::QtWindow;
 using addcalc::runtime::qtText;
 using addcalc::window::calculatorDesign;
 
@@ -137,20 +137,20 @@ void TestLargeFonts::windowWidensWhereEvenItIsTooNarrow()
     // clang-format on
     const FormDesign narrow{"frmNarrow", "Narrow", 900, 600, {"MS Sans Serif", 8.25, 400},
                             controls};
-    QtRuntime runtime(narrow);
-    runtime.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&runtime.window()));
-    const QSize designed = runtime.window().size();
-    auto *total = runtime.window().findChild<QLabel *>("lblTotal");
+    QtWindow window(narrow);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.widget()));
+    const QSize designed = window.widget().size();
+    auto *total = window.widget().findChild<QLabel *>("lblTotal");
 
-    runtime.setTotalCaption("Total: -1.23456789012346E-300");
+    window.setTotalCaption("Total: -1.23456789012346E-300");
     const QString fault = wholeAndLegible(*total);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QVERIFY(runtime.window().width() > designed.width());
-    QCOMPARE(runtime.window().height(), designed.height());
+    QVERIFY(window.widget().width() > designed.width());
+    QCOMPARE(window.widget().height(), designed.height());
 
-    runtime.setTotalCaption("Total: 0");
-    QCOMPARE(runtime.window().size(), designed);
+    window.setTotalCaption("Total: 0");
+    QCOMPARE(window.widget().size(), designed);
 }
 
 QTEST_MAIN(TestLargeFonts)

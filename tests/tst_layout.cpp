@@ -3,7 +3,7 @@
 // rules every window follows, without a window.
 #include "design.h"
 #include "layout.h"
-#include "toolkit_runtime.h"
+#include "toolkit_window.h"
 
 #include <QTest>
 
@@ -15,7 +15,7 @@ using addcalc::runtime::ControlDesign;
 using addcalc::runtime::Place;
 using addcalc::runtime::placeForText;
 using addcalc::runtime::placeOf;
-using addcalc::runtime::ToolkitRuntime;
+using addcalc::runtime::ToolkitWindow;
 using addcalc::window::calculatorDesign;
 
 Q_DECLARE_METATYPE(Place)
@@ -37,10 +37,10 @@ const ControlDesign &control(std::string_view name)
 
 // A toolkit whose every character is ten pixels wide, with no frame; it notes any text written
 // into a control too narrow to show it whole.
-class TenPixelToolkit final : public ToolkitRuntime
+class TenPixelToolkit final : public ToolkitWindow
 {
 public:
-    TenPixelToolkit() : ToolkitRuntime(calculatorDesign()) { placeAt(96, 96); }
+    TenPixelToolkit() : ToolkitWindow(calculatorDesign()) { placeAt(96, 96); }
 
     void show() override { }
     void unload() override { }

@@ -111,7 +111,7 @@ void TestLongestNumber::init()
     unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
     form = std::make_unique<QtHostedWindow>(calculatorProject(), calculatorDesign());
     form->host.load();
-    QVERIFY(QTest::qWaitForWindowExposed(&form->runtime.window()));
+    QVERIFY(QTest::qWaitForWindowExposed(&form->window.widget()));
 }
 
 void TestLongestNumber::cleanup()
@@ -122,7 +122,7 @@ void TestLongestNumber::cleanup()
 
 void TestLongestNumber::wholeInTheEntryAndInTheLabel()
 {
-    QWidget &window = form->runtime.window();
+    QWidget &window = form->window.widget();
     QCOMPARE(window.logicalDpiX(), qEnvironmentVariableIntValue("QT_FONT_DPI"));
     auto *entry = window.findChild<QWidget *>("txtNumbers");
     auto *total = window.findChild<QLabel *>("lblTotal");
@@ -137,7 +137,7 @@ void TestLongestNumber::wholeInTheEntryAndInTheLabel()
     QTest::keyClicks(entry, "-1.23456789012345E+307");
     click("cmd1");
     const QString longest = "-1.23456789012345E+308";
-    QCOMPARE(form->runtime.entryText(), longest.toStdString());
+    QCOMPARE(form->window.entryText(), longest.toStdString());
     QString fault = wholeOnScreen(*entry, longest);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 

@@ -2,7 +2,7 @@
 #include "calculator_project.h"
 #include "design.h"
 #include "form_host_access.h"
-#include "qt_text.h"
+#include "toolkit_text.h"
 #include "widget_fixture.h"
 
 #include <QApplication>

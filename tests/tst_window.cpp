@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "design.h"
 #include "paint_counter.h"
-#include "qt_text.h"
+#include "toolkit_text.h"
 #include "total_menu.h"
 #include "verify_step.h"
 #include "widget_fixture.h"

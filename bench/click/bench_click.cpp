@@ -6,7 +6,7 @@
 #include "calculator_project.h"
 #include "form_host.h"
 #include "paint_counter.h"
-#include "qt_runtime.h"
+#include "window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,19 +28,19 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-using addcalc::runtime::HostedRuntime;
-using addcalc::runtime::QtRuntime;
+using addcalc::runtime::HostedWindow;
+using addcalc::runtime::QtWindow;
 
 namespace {
 
 struct Window
 {
-    std::unique_ptr<HostedRuntime<QtRuntime>> form;
+    std::unique_ptr<HostedWindow<QtWindow>> form;
     QLabel *total = nullptr;
     PaintCounter entryPaints;
     PaintCounter totalPaints;
 
-    QWidget &widget() const { return form->runtime.window(); }
+    QWidget &widget() const { return form->window.widget(); }
     QPushButton *key(const char *name) const { return widget().findChild<QPushButton *>(name); }
     // Looked up each time: once the entry has held a long text, the program's next write
     // replaces it with a fresh line edit.
@@ -189,7 +189,7 @@ int main(int argc, char **argv)
 
     Window calculator;
     const addcalc::runtime::Project &project = addcalc::window::calculatorProject();
-    calculator.form = std::make_unique<HostedRuntime<QtRuntime>>(project, project.startupForm);
+    calculator.form = std::make_unique<HostedWindow<QtWindow>>(project, project.startupForm);
     calculator.form->host.load();
     if (!QTest::qWaitForWindowExposed(&calculator.widget()))
         return 1;

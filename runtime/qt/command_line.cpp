@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "command_line.h"
 
-#include "qt_text.h"
+#include "toolkit_text.h"
 #include "user_language.h"
 
 #include <QCommandLineParser>

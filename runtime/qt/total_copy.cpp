@@ -2,7 +2,7 @@
 #include "total_copy.h"
 
 #include "caption_number.h"
-#include "qt_text.h"
+#include "toolkit_text.h"
 
 #include <QApplication>
 #include <QClipboard>

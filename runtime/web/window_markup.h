@@ -9,7 +9,7 @@
 namespace addcalc::runtime {
 
 // The window as the page's HTML and style sheet, written at build time, so that the browser paints
-// it as soon as the page arrives, before the program has loaded; WebRuntime then takes these
+// it as soon as the page arrives, before the program has loaded; WebWindow then takes these
 // elements over by their ids. The window takes no click until the page's first script has run, and
 // the entry no typing until the window is shown.
 std::string windowMarkup(const FormDesign &design, std::string_view entryText,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "accessible_annotations.h"
 
-#include "win32_text.h"
+#include "toolkit_text.h"
 
 #include <oleacc.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "user_language.h"
 
-#include "win32_text.h"
+#include "toolkit_text.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "win32_text.h"
+#include "toolkit_text.h"
 
 #include <windows.h>
 

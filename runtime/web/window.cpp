@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "web_runtime.h"
+#include "window.h"
 
 #include "translatable.h"
 
@@ -54,8 +54,8 @@ val measuringContext()
 
 } // namespace
 
-WebRuntime::WebRuntime(const FormDesign &design, const UserWords &words) :
-    ToolkitRuntime(design),
+WebWindow::WebWindow(const FormDesign &design, const UserWords &words) :
+    ToolkitWindow(design),
     design(design),
     userWords(words),
     window(elementById(design.name)),
@@ -90,18 +90,18 @@ WebRuntime::WebRuntime(const FormDesign &design, const UserWords &words) :
     placeAt(96, 96);
 }
 
-val WebRuntime::elementOf(TextControl control) const
+val WebWindow::elementOf(TextControl control) const
 {
     return control == TextControl::Entry ? entry : total;
 }
 
-std::string WebRuntime::text(TextControl control) const
+std::string WebWindow::text(TextControl control) const
 {
     return elementOf(control)[control == TextControl::Entry ? "value" : "textContent"]
         .as<std::string>();
 }
 
-void WebRuntime::writeText(TextControl control, std::string_view text)
+void WebWindow::writeText(TextControl control, std::string_view text)
 {
     elementOf(control).set(control == TextControl::Entry ? "value" : "textContent",
                            std::string(text));
@@ -109,7 +109,7 @@ void WebRuntime::writeText(TextControl control, std::string_view text)
 
 // The controls' boxes include their borders and padding (calculator.css), and the entry draws a
 // caret after the last character, which must fit too or the start of the text scrolls away.
-int WebRuntime::widthToShow(TextControl control, std::string_view text) const
+int WebWindow::widthToShow(TextControl control, std::string_view text) const
 {
     const val style = val::global("getComputedStyle")(elementOf(control));
     val context = measuringContext();
@@ -132,7 +132,7 @@ int WebRuntime::widthToShow(TextControl control, std::string_view text) const
     return static_cast<int>(std::ceil(textWidth + frame)) + caret;
 }
 
-void WebRuntime::placeTexts(const Place &entryPlace, const Place &totalPlace, int clientWidth)
+void WebWindow::placeTexts(const Place &entryPlace, const Place &totalPlace, int clientWidth)
 {
     for (auto [element, place] : {std::pair(entry, entryPlace), {total, totalPlace}}) {
         val style = element["style"];
@@ -145,14 +145,14 @@ void WebRuntime::placeTexts(const Place &entryPlace, const Place &totalPlace, in
     window["style"].call<void>("setProperty", std::string("--width"), cssPixels(clientWidth));
 }
 
-void WebRuntime::show()
+void WebWindow::show()
 {
     entry.call<void>("removeAttribute", std::string("readonly"));
     if (!firstInTabOrder.isNull())
         firstInTabOrder.call<void>("focus");
 }
 
-void WebRuntime::unload()
+void WebWindow::unload()
 {
     window.call<void>("remove");
     val note = element("section");
@@ -168,7 +168,7 @@ void WebRuntime::unload()
     addcalcListenToEnd("ended");
 }
 
-void WebRuntime::showReport(const char *words, const char *explanation)
+void WebWindow::showReport(const char *words, const char *explanation)
 {
     val dialog = element("dialog");
     dialog.set("id", std::string("report"));
@@ -203,7 +203,7 @@ void WebRuntime::showReport(const char *words, const char *explanation)
     ok.call<void>("focus");
 }
 
-void WebRuntime::end()
+void WebWindow::end()
 {
     unload();
 }

@@ -3,7 +3,7 @@
 
 #include "form_design.h"
 #include "form_host.h"
-#include "toolkit_runtime.h"
+#include "toolkit_window.h"
 #include "user_words.h"
 
 #include <emscripten/val.h>
@@ -18,10 +18,10 @@ namespace addcalc::runtime {
 // this takes them over by their ids; the page's scripts (page_start.js, page_events.js) hand their
 // clicks on to the host. After an unknown error the window makes way for a note that the
 // calculator has ended.
-class WebRuntime final : public ToolkitRuntime, public FormHost::Toolkit
+class WebWindow final : public ToolkitWindow, public FormHost::Toolkit
 {
 public:
-    WebRuntime(const FormDesign &design, const UserWords &words);
+    WebWindow(const FormDesign &design, const UserWords &words);
 
     void show() override;
     void unload() override;

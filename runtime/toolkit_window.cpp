@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit_runtime.h"
+#include "toolkit_window.h"
 
 namespace addcalc::runtime {
 
-void ToolkitRuntime::setEntryText(std::string_view text)
+void ToolkitWindow::setEntryText(std::string_view text)
 {
     fitTexts(text, this->text(TextControl::Total));
     writeText(TextControl::Entry, text);
 }
 
-void ToolkitRuntime::setTotalCaption(std::string_view text)
+void ToolkitWindow::setTotalCaption(std::string_view text)
 {
     fitTexts(this->text(TextControl::Entry), text);
     writeText(TextControl::Total, text);
 }
 
-void ToolkitRuntime::placeAt(int dpiX, int dpiY)
+void ToolkitWindow::placeAt(int dpiX, int dpiY)
 {
     for (const ControlDesign &control : design.controls) {
         if (control.kind == ControlKind::TextBox)
@@ -26,7 +26,7 @@ void ToolkitRuntime::placeAt(int dpiX, int dpiY)
     clientWidthDesigned = clientPlaceOf(design, dpiX, dpiY).width;
 }
 
-void ToolkitRuntime::fitTexts(std::string_view entry, std::string_view total)
+void ToolkitWindow::fitTexts(std::string_view entry, std::string_view total)
 {
     const Place entryPlace = placeForText(entryDesigned, widthToShow(TextControl::Entry, entry));
     const Place totalPlace = placeForText(totalDesigned, widthToShow(TextControl::Total, total));

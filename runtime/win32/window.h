@@ -5,7 +5,7 @@
 #include "form_design.h"
 #include "form_host.h"
 #include "project.h"
-#include "toolkit_runtime.h"
+#include "toolkit_window.h"
 
 #include <windows.h>
 
@@ -24,11 +24,11 @@ namespace addcalc::runtime {
 // message loop, and start() returns status 1. Beyond the design: the total's context menu copies
 // its number, the keypad's decimal key types the user's separator into the entry, and a screen
 // reader hears the total change and knows the entry by its name.
-class Win32Runtime final : public ToolkitRuntime, public FormHost::Toolkit
+class Win32Window final : public ToolkitWindow, public FormHost::Toolkit
 {
 public:
-    explicit Win32Runtime(const Project &project);
-    ~Win32Runtime() override;
+    explicit Win32Window(const Project &project);
+    ~Win32Window() override;
 
     void show() override;
     void unload() override;

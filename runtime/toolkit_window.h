@@ -15,7 +15,7 @@ namespace addcalc::runtime {
 // show whole (layout.h's placeForText), and the window widens only when a control reaches past
 // it; a text that fits puts both back as designed. A toolkit supplies the few things only it can
 // do: hold, measure and place a control's text, and size the window's client area.
-class ToolkitRuntime : public FormsRuntime
+class ToolkitWindow : public FormsRuntime
 {
 public:
     std::string entryText() const final { return text(TextControl::Entry); }
@@ -26,7 +26,7 @@ public:
 protected:
     enum class TextControl { Entry, Total };
 
-    explicit ToolkitRuntime(const FormDesign &design) : design(design) { }
+    explicit ToolkitWindow(const FormDesign &design) : design(design) { }
 
     // The design's places at the window's DPI, where a text that fits puts its control back.
     void placeAt(int dpiX, int dpiY);

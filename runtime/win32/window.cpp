@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "win32_runtime.h"
+#include "window.h"
 
 #include "application_resources.h"
 #include "caption_number.h"
 #include "layout.h"
 #include "translatable.h"
 #include "user_language.h"
-#include "win32_text.h"
+#include "toolkit_text.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -131,8 +131,8 @@ Place placeOfChild(HWND child)
 
 } // namespace
 
-Win32Runtime::Win32Runtime(const Project &project) :
-    ToolkitRuntime(project.startupForm), design(project.startupForm)
+Win32Window::Win32Window(const Project &project) :
+    ToolkitWindow(project.startupForm), design(project.startupForm)
 {
     setDecimalSeparator(userDecimalSeparator());
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -164,13 +164,13 @@ Win32Runtime::Win32Runtime(const Project &project) :
     fitTexts();
 }
 
-Win32Runtime::~Win32Runtime()
+Win32Window::~Win32Window()
 {
     if (windowHandle)
         DestroyWindow(windowHandle);
 }
 
-void Win32Runtime::createControls()
+void Win32Window::createControls()
 {
     std::vector<const ControlDesign *> tabOrder;
     for (const ControlDesign &control : design.controls)
@@ -202,7 +202,7 @@ void Win32Runtime::createControls()
     }
 }
 
-HFONT Win32Runtime::font(const FontDesign &wanted)
+HFONT Win32Window::font(const FontDesign &wanted)
 {
     const auto made = std::ranges::find_if(
         fonts, [&](const auto &font) { return sameFont(*font.first, wanted); });
@@ -223,12 +223,12 @@ HFONT Win32Runtime::font(const FontDesign &wanted)
     return fonts.back().second.get();
 }
 
-HFONT Win32Runtime::fontOf(const ControlDesign &control)
+HFONT Win32Window::fontOf(const ControlDesign &control)
 {
     return font(control.font ? *control.font : design.font);
 }
 
-void Win32Runtime::placeControls(UINT newDpi)
+void Win32Window::placeControls(UINT newDpi)
 {
     dpi = newDpi;
     // The controls still use the old fonts until each has its new one.
@@ -246,24 +246,24 @@ void Win32Runtime::placeControls(UINT newDpi)
     fitTexts();
 }
 
-SIZE Win32Runtime::frameSize() const
+SIZE Win32Window::frameSize() const
 {
     RECT frame = {0, 0, clientWidth, twipsToPixels(design.clientHeight, static_cast<int>(dpi))};
     AdjustWindowRectExForDpi(&frame, frameStyle, FALSE, 0, dpi);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-HWND Win32Runtime::handleOf(TextControl control) const
+HWND Win32Window::handleOf(TextControl control) const
 {
     return control == TextControl::Entry ? entry : total;
 }
 
-std::string Win32Runtime::text(TextControl control) const
+std::string Win32Window::text(TextControl control) const
 {
     return utf8Text(windowText(handleOf(control)));
 }
 
-void Win32Runtime::writeText(TextControl control, std::string_view text)
+void Win32Window::writeText(TextControl control, std::string_view text)
 {
     const std::wstring wide = wideText(text);
     SetWindowTextW(handleOf(control), wide.c_str());
@@ -276,7 +276,7 @@ void Win32Runtime::writeText(TextControl control, std::string_view text)
     }
 }
 
-int Win32Runtime::widthToShow(TextControl control, std::string_view text) const
+int Win32Window::widthToShow(TextControl control, std::string_view text) const
 {
     const int width = textWidth(handleOf(control), wideText(text));
     if (control == TextControl::Total)
@@ -290,7 +290,7 @@ int Win32Runtime::widthToShow(TextControl control, std::string_view text) const
     return width + (window.right - window.left) - (formatting.right - formatting.left) + 1;
 }
 
-void Win32Runtime::placeTexts(const Place &entryPlace, const Place &totalPlace, int width)
+void Win32Window::placeTexts(const Place &entryPlace, const Place &totalPlace, int width)
 {
     // Every key writes a text, and most leave the places as they were; a move costs a trip to the
     // window system even then, so only what changed moves. Right-aligned text moves with the right
@@ -308,7 +308,7 @@ void Win32Runtime::placeTexts(const Place &entryPlace, const Place &totalPlace, 
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32Runtime::show()
+void Win32Window::show()
 {
     lastFocus = firstInTabOrder;
     // No paint is forced here: the first comes from the message loop, once Load has written the
@@ -318,28 +318,28 @@ void Win32Runtime::show()
     SetTimer(windowHandle, firstIdleTimer, USER_TIMER_MINIMUM, nullptr);
 }
 
-void Win32Runtime::unload()
+void Win32Window::unload()
 {
     DestroyWindow(windowHandle);
 }
 
-void Win32Runtime::rememberFocus()
+void Win32Window::rememberFocus()
 {
     const HWND focus = GetFocus();
     if (focus && IsChild(windowHandle, focus))
         lastFocus = focus;
 }
 
-LRESULT CALLBACK Win32Runtime::windowProcedure(HWND window, UINT message, WPARAM wParam,
+LRESULT CALLBACK Win32Window::windowProcedure(HWND window, UINT message, WPARAM wParam,
                                                LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto *self = static_cast<Win32Runtime *>(
+        auto *self = static_cast<Win32Window *>(
             reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
         self->windowHandle = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    auto *self = reinterpret_cast<Win32Runtime *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto *self = reinterpret_cast<Win32Window *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_NCDESTROY && self) {
         self->windowHandle = nullptr;
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
@@ -349,7 +349,7 @@ LRESULT CALLBACK Win32Runtime::windowProcedure(HWND window, UINT message, WPARAM
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT Win32Runtime::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND: {
@@ -414,13 +414,13 @@ LRESULT Win32Runtime::handle(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(windowHandle, message, wParam, lParam);
 }
 
-void Win32Runtime::annotateForScreenReaders()
+void Win32Window::annotateForScreenReaders()
 {
     const Control &entryControl = *std::ranges::find(controls, entry, &Control::handle);
     annotations.emplace(entry, translated(entryControl.design->accessibleName), total);
 }
 
-void Win32Runtime::offerCopy(POINT point)
+void Win32Window::offerCopy(POINT point)
 {
     const HMENU menu = CreatePopupMenu();
     AppendMenuW(menu, MF_STRING, copyCommand,
@@ -434,7 +434,7 @@ void Win32Runtime::offerCopy(POINT point)
 
 // The number alone, as the total shows it with the user's separator, ready to paste where a
 // number is wanted.
-void Win32Runtime::copyTotal()
+void Win32Window::copyTotal()
 {
     const std::string caption = text(TextControl::Total);
     const std::wstring number = wideText(captionNumber(caption));
@@ -455,10 +455,10 @@ void Win32Runtime::copyTotal()
         GlobalFree(memory);
 }
 
-LRESULT CALLBACK Win32Runtime::entryProcedure(HWND entry, UINT message, WPARAM wParam,
+LRESULT CALLBACK Win32Window::entryProcedure(HWND entry, UINT message, WPARAM wParam,
                                               LPARAM lParam, UINT_PTR, DWORD_PTR self)
 {
-    auto *runtime = reinterpret_cast<Win32Runtime *>(self);
+    auto *runtime = reinterpret_cast<Win32Window *>(self);
     switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -480,7 +480,7 @@ LRESULT CALLBACK Win32Runtime::entryProcedure(HWND entry, UINT message, WPARAM w
     return DefSubclassProc(entry, message, wParam, lParam);
 }
 
-void Win32Runtime::showReport(const char *words, const char *explanation)
+void Win32Window::showReport(const char *words, const char *explanation)
 {
     std::string text(translated(words));
     if (*explanation)
@@ -490,7 +490,7 @@ void Win32Runtime::showReport(const char *words, const char *explanation)
     host().reportClosed();
 }
 
-void Win32Runtime::end()
+void Win32Window::end()
 {
     unload();
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "qt_runtime.h"
+#include "window.h"
 
 #include "keypad_separator.h"
 #include "layout.h"
 #include "long_entry_watch.h"
-#include "qt_text.h"
+#include "toolkit_text.h"
 #include "total_announcement.h"
 #include "total_copy.h"
 #include "user_language.h"
@@ -101,8 +101,8 @@ int labelWidthFor(const QLabel &label, const QString &text)
 
 } // namespace
 
-QtRuntime::QtRuntime(const FormDesign &design) :
-    ToolkitRuntime(design), windowWidget(std::make_unique<QWidget>())
+QtWindow::QtWindow(const FormDesign &design) :
+    ToolkitWindow(design), windowWidget(std::make_unique<QWidget>())
 {
     setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     windowWidget->setObjectName(qtText(design.name));
@@ -150,14 +150,14 @@ QtRuntime::QtRuntime(const FormDesign &design) :
     placeAt(dpiX, dpiY);
 }
 
-QtRuntime::~QtRuntime() = default;
+QtWindow::~QtWindow() = default;
 
-std::string QtRuntime::text(TextControl control) const
+std::string QtWindow::text(TextControl control) const
 {
     return (control == TextControl::Entry ? entry->text() : total->text()).toStdString();
 }
 
-void QtRuntime::writeText(TextControl control, std::string_view text)
+void QtWindow::writeText(TextControl control, std::string_view text)
 {
     if (control == TextControl::Total) {
         const QString caption = qtText(text);
@@ -178,7 +178,7 @@ void QtRuntime::writeText(TextControl control, std::string_view text)
 // a long text, the next text the program writes goes into a fresh line edit that takes the old
 // one's place, name, font, focus and place in the tab order; setText would have left no undo to
 // keep, and the megabytes go back to the system.
-void QtRuntime::renewEntry()
+void QtWindow::renewEntry()
 {
     QLineEdit *old = entry;
     entry = static_cast<QLineEdit *>(buildControl(entryDesign, windowWidget.get()));
@@ -194,38 +194,38 @@ void QtRuntime::renewEntry()
     LongEntryWatch::giveFreedMemoryBack();
 }
 
-void QtRuntime::watchEntry()
+void QtWindow::watchEntry()
 {
     entryWatch = new LongEntryWatch(entry);
     new KeypadSeparator(entry, qtText(decimalSeparator()));
 }
 
-int QtRuntime::widthToShow(TextControl control, std::string_view text) const
+int QtWindow::widthToShow(TextControl control, std::string_view text) const
 {
     return control == TextControl::Entry ? entryWidthFor(*entry, qtText(text))
                                          : labelWidthFor(*total, qtText(text));
 }
 
-void QtRuntime::placeTexts(const Place &entryPlace, const Place &totalPlace, int clientWidth)
+void QtWindow::placeTexts(const Place &entryPlace, const Place &totalPlace, int clientWidth)
 {
     entry->setGeometry(entryPlace.left, entryPlace.top, entryPlace.width, entryPlace.height);
     total->setGeometry(totalPlace.left, totalPlace.top, totalPlace.width, totalPlace.height);
     windowWidget->setFixedWidth(clientWidth);
 }
 
-void QtRuntime::show()
+void QtWindow::show()
 {
     if (firstInTabOrder)
         firstInTabOrder->setFocus();
     windowWidget->show();
 }
 
-void QtRuntime::unload()
+void QtWindow::unload()
 {
     windowWidget->close();
 }
 
-void QtRuntime::showReport(const char *words, const char *explanation)
+void QtWindow::showReport(const char *words, const char *explanation)
 {
     QMessageBox box(QMessageBox::Warning, windowWidget->windowTitle(), translated(words),
                     QMessageBox::Ok, windowWidget.get());
@@ -235,7 +235,7 @@ void QtRuntime::showReport(const char *words, const char *explanation)
     host().reportClosed();
 }
 
-void QtRuntime::end()
+void QtWindow::end()
 {
     QCoreApplication::exit(EXIT_FAILURE);
 }

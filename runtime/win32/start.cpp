@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form_host.h"
 #include "project.h"
-#include "win32_runtime.h"
+#include "window.h"
 
 #include <commctrl.h>
 #include <windows.h>
@@ -21,7 +21,7 @@ int start(const Project &project, int, char **)
     const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
 
-    HostedRuntime<Win32Runtime> form(project, project);
+    HostedWindow<Win32Window> form(project, project);
     form.host.load();
     if (form.host.failed())
         return EXIT_FAILURE;

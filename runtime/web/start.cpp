@@ -2,7 +2,7 @@
 #include "form_host.h"
 #include "project.h"
 #include "user_words.h"
-#include "web_runtime.h"
+#include "window.h"
 
 #include <emscripten/bind.h>
 
@@ -36,7 +36,7 @@ void reportClosed()
 int start(const Project &project, int, char **)
 {
     static const UserWords words;
-    static HostedRuntime<WebRuntime> page(project, project.startupForm, words);
+    static HostedWindow<WebWindow> page(project, project.startupForm, words);
     host = &page.host;
     host->load();
     addcalcTakeKeys();

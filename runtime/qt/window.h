@@ -3,7 +3,7 @@
 
 #include "form_design.h"
 #include "form_host.h"
-#include "toolkit_runtime.h"
+#include "toolkit_window.h"
 
 #include <memory>
 
@@ -20,16 +20,16 @@ class TotalAnnouncement;
 // logical DPI, and Qt's high-DPI scaling, where it is on, takes it from there. Every button's Click
 // goes to the host. A report is a QMessageBox; after an unknown error the event loop ends with
 // status 1.
-class QtRuntime final : public ToolkitRuntime, public FormHost::Toolkit
+class QtWindow final : public ToolkitWindow, public FormHost::Toolkit
 {
 public:
-    explicit QtRuntime(const FormDesign &design);
-    ~QtRuntime() override;
+    explicit QtWindow(const FormDesign &design);
+    ~QtWindow() override;
 
     void show() override;
     void unload() override;
 
-    QWidget &window() const { return *windowWidget; }
+    QWidget &widget() const { return *windowWidget; }
 
 private:
     std::string text(TextControl control) const override;

@@ -2,8 +2,8 @@
 #include "command_line.h"
 #include "form_host.h"
 #include "project.h"
-#include "qt_runtime.h"
-#include "qt_text.h"
+#include "window.h"
+#include "toolkit_text.h"
 #include "termination_signal.h"
 #include "user_language.h"
 
@@ -78,8 +78,8 @@ int start(const Project &project, int argc, char **argv)
                       QImage::Format_RGBA8888);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
-    HostedRuntime<QtRuntime> form(project, project.startupForm);
-    closeOnTerminationSignal(form.runtime.window());
+    HostedWindow<QtWindow> form(project, project.startupForm);
+    closeOnTerminationSignal(form.window.widget());
     // Some platforms find out only here, when the window is created, that they have no screen.
     form.host.load();
     releaseStartupMessages();
