@@ -3,10 +3,10 @@
 // (QT_ENABLE_HIGHDPI_SCALING=0 with QT_FONT_DPI=120 and 192): fonts grow with the DPI, and every
 // text must still show whole, at the size its font asks for.
 #include "design.h"
-#include "window.h"
 #include "toolkit_text.h"
 #include "verify_step.h"
 #include "widget_fixture.h"
+#include "window.h"
 
 #include <QTest>
 
@@ -15,8 +15,8 @@
 using addcalc::runtime::ControlDesign;
 using addcalc::runtime::ControlKind;
 using addcalc::runtime::FormDesign;
-using addcalc::runtime::QtWindow;
 using addcalc::runtime::qtText;
+using addcalc::runtime::QtWindow;
 using addcalc::window::calculatorDesign;
 
 namespace {

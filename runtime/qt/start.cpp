@@ -2,10 +2,10 @@
 #include "command_line.h"
 #include "form_host.h"
 #include "project.h"
-#include "window.h"
-#include "toolkit_text.h"
 #include "termination_signal.h"
+#include "toolkit_text.h"
 #include "user_language.h"
+#include "window.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,9 +4,9 @@
 #include "application_resources.h"
 #include "caption_number.h"
 #include "layout.h"
+#include "toolkit_text.h"
 #include "translatable.h"
 #include "user_language.h"
-#include "toolkit_text.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -331,11 +331,11 @@ void Win32Window::rememberFocus()
 }
 
 LRESULT CALLBACK Win32Window::windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                               LPARAM lParam)
+                                              LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto *self = static_cast<Win32Window *>(
-            reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        auto *self
+            = static_cast<Win32Window *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
         self->windowHandle = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
@@ -455,8 +455,8 @@ void Win32Window::copyTotal()
         GlobalFree(memory);
 }
 
-LRESULT CALLBACK Win32Window::entryProcedure(HWND entry, UINT message, WPARAM wParam,
-                                              LPARAM lParam, UINT_PTR, DWORD_PTR self)
+LRESULT CALLBACK Win32Window::entryProcedure(HWND entry, UINT message, WPARAM wParam, LPARAM lParam,
+                                             UINT_PTR, DWORD_PTR self)
 {
     auto *runtime = reinterpret_cast<Win32Window *>(self);
     switch (message) {
