@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
-// Where the window's controls stand in pixels, for every window the design is built into and for
-// the tests and scripts that find them there. Nothing here measures text: each window measures
-// with its own fonts and hands the width in.
+// Where the window's controls stand in pixels and the order Tab walks them in, for every window the
+// design is built into and for the tests and scripts that find them there. Nothing here measures
+// text: each window measures with its own fonts and hands the width in.
 namespace addcalc::runtime {
 
 // In pixels from the top left corner of the window's client area.
@@ -35,6 +36,35 @@ constexpr Place clientPlaceOf(const FormDesign &design, int dpiX, int dpiY)
 {
     return {0, 0, twipsToPixels(design.clientWidth, dpiX),
             twipsToPixels(design.clientHeight, dpiY)};
+}
+
+// A label shows a text and takes no keys, so Tab passes it by.
+constexpr bool takesFocus(const ControlDesign &control)
+{
+    return control.kind != ControlKind::Label;
+}
+
+// The controls by tab index, a label among them where its index puts it: the order Tab walks those
+// that take the focus, and the order a window that keeps its controls in tab order has them in for
+// a screen reader. Two that share an index keep the design's order.
+inline std::vector<const ControlDesign *> inTabOrder(const FormDesign &design)
+{
+    std::vector<const ControlDesign *> controls;
+    for (const ControlDesign &control : design.controls)
+        controls.push_back(&control);
+    std::stable_sort(
+        controls.begin(), controls.end(),
+        [](const ControlDesign *a, const ControlDesign *b) { return a->tabIndex < b->tabIndex; });
+    return controls;
+}
+
+// The controls Tab walks, in its order: the first holds the focus as the window opens, and Tab goes
+// round from the last to the first.
+inline std::vector<const ControlDesign *> tabStops(const FormDesign &design)
+{
+    std::vector<const ControlDesign *> stops = inTabOrder(design);
+    std::erase_if(stops, [](const ControlDesign *control) { return !takesFocus(*control); });
+    return stops;
 }
 
 // Where a control stands once it shows a text that needs `neededWidth` pixels, frame included.

@@ -120,7 +120,6 @@ QtWindow::QtWindow(const FormDesign &design) :
     QApplication::setFont(windowFont);
     windowWidget->setFont(windowFont);
 
-    std::vector<std::pair<int, QWidget *>> tabOrder;
     for (const ControlDesign &control : design.controls) {
         QWidget *widget = buildControl(control, windowWidget.get());
         const Place place = placeOf(control, dpiX, dpiY);
@@ -138,15 +137,17 @@ QtWindow::QtWindow(const FormDesign &design) :
         if (control.kind == ControlKind::Button)
             QObject::connect(static_cast<QPushButton *>(widget), &QPushButton::clicked, widget,
                              [this, name = control.name] { host().dispatch(name, Event::Click); });
-        if (widget->focusPolicy() != Qt::NoFocus)
-            tabOrder.emplace_back(control.tabIndex, widget);
     }
 
-    std::ranges::sort(tabOrder, {}, &std::pair<int, QWidget *>::first);
-    for (size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
-    if (!tabOrder.empty())
-        firstInTabOrder = tabOrder.front().second;
+    const auto widgetOf = [this](const ControlDesign *control) {
+        return windowWidget->findChild<QWidget *>(qtText(control->name),
+                                                  Qt::FindDirectChildrenOnly);
+    };
+    const std::vector<const ControlDesign *> stops = tabStops(design);
+    for (size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(widgetOf(stops[i - 1]), widgetOf(stops[i]));
+    if (!stops.empty())
+        firstInTabOrder = widgetOf(stops.front());
     placeAt(dpiX, dpiY);
 }
 

@@ -5,21 +5,6 @@
 mergeInto(LibraryManager.library, {
     addcalcListenToWindow: function (windowId) {
         const window_ = document.getElementById(UTF8ToString(windowId));
-        // Tab walks round the window's controls, from the last back to the first, as in a
-        // desktop window, rather than out into the browser.
-        window_.addEventListener('keydown', (event) => {
-            if (event.key !== 'Tab')
-                return;
-            const stops = window_.querySelectorAll('button, input');
-            const first = stops[0];
-            const last = stops[stops.length - 1];
-            const wrapTo = event.shiftKey ? (document.activeElement === first ? last : null)
-                                          : (document.activeElement === last ? first : null);
-            if (wrapTo) {
-                event.preventDefault();
-                wrapTo.focus();
-            }
-        });
         // The keypad's decimal key types the user's separator into the entry, whatever the
         // keyboard's layout puts on it: with German settings on a US keyboard, "," for its ".".
         window_.addEventListener('keydown', (event) => {
@@ -31,6 +16,21 @@ mergeInto(LibraryManager.library, {
             // As typed: over the selection, into the undo history, with its input event.
             document.execCommand('insertText', false, Module['decimalSeparator']());
         });
+    },
+
+    // Tab walks round the window's controls, from the last back to the first, as in a desktop
+    // window, rather than out into the browser; between the two, the page's order leads it.
+    addcalcTabRound: function (firstId, lastId) {
+        const first = document.getElementById(UTF8ToString(firstId));
+        const last = document.getElementById(UTF8ToString(lastId));
+        const tabRound = (from, shiftKey, to) => from.addEventListener('keydown', (event) => {
+            if (event.key === 'Tab' && event.shiftKey === shiftKey) {
+                event.preventDefault();
+                to.focus();
+            }
+        });
+        tabRound(last, false, first);
+        tabRound(first, true, last);
     },
 
     // From now on a key runs when it is clicked; those clicked while the program was loading

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "window.h"
 
+#include "layout.h"
 #include "translatable.h"
 
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 // page_events.js
 extern "C" {
 void addcalcListenToWindow(const char *windowId);
+void addcalcTabRound(const char *firstId, const char *lastId);
 void addcalcListenToReport(const char *dialogId);
 void addcalcListenToEnd(const char *noteId);
 }
@@ -68,7 +71,6 @@ WebWindow::WebWindow(const FormDesign &design, const UserWords &words) :
     document()["documentElement"].set("lang", words.language());
     document().set("title", std::string(design.caption));
 
-    const ControlDesign *first = nullptr;
     for (const ControlDesign &control : design.controls) {
         val widget = elementById(control.name);
         if (!control.accessibleName.empty())
@@ -78,11 +80,15 @@ WebWindow::WebWindow(const FormDesign &design, const UserWords &words) :
             entry = widget;
         if (control.kind == ControlKind::Label)
             total = widget;
-        else if (!first || control.tabIndex < first->tabIndex)
-            first = &control;
     }
-    if (first)
-        firstInTabOrder = elementById(first->name);
+    // The page's order is the tab order (window_markup.h); the script takes Tab round from the
+    // last stop to the first.
+    const std::vector<const ControlDesign *> stops = tabStops(design);
+    if (!stops.empty()) {
+        firstInTabOrder = elementById(stops.front()->name);
+        addcalcTabRound(std::string(stops.front()->name).c_str(),
+                        std::string(stops.back()->name).c_str());
+    }
     addcalcListenToWindow(std::string(design.name).c_str());
 
     // The page's script looks at the browser's locale while the program loads (page_start.js).

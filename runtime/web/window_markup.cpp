@@ -3,9 +3,7 @@
 
 #include "layout.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace addcalc::runtime {
 
@@ -86,19 +84,12 @@ std::string placeRules(const Place &place)
 std::string windowMarkup(const FormDesign &design, std::string_view entryText,
                          std::string_view totalCaption)
 {
-    // The page's own order is the tab order, so Tab and the screen reader's reading follow it
-    // without positive tabindex values, which would put the keys ahead of the rest of the page.
-    std::vector<const ControlDesign *> inTabOrder;
-    for (const ControlDesign &control : design.controls)
-        inTabOrder.push_back(&control);
-    std::stable_sort(
-        inTabOrder.begin(), inTabOrder.end(),
-        [](const ControlDesign *a, const ControlDesign *b) { return a->tabIndex < b->tabIndex; });
-
     // Inert until the page's script is there to hold a click (page_start.js).
     std::string html = "<main" + attribute("id", design.name)
         + attribute("aria-label", design.caption) + " inert>\n";
-    for (const ControlDesign *control : inTabOrder)
+    // The page's own order is the tab order, so Tab and the screen reader's reading follow it
+    // without positive tabindex values, which would put the keys ahead of the rest of the page.
+    for (const ControlDesign *control : inTabOrder(design))
         html += controlMarkup(*control, entryText, totalCaption) + "\n";
     return html + "</main>\n";
 }

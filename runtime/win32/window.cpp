@@ -51,9 +51,9 @@ ControlClass controlClass(ControlKind kind)
     switch (kind) {
     case ControlKind::Button:
         // A plain push button: the window has no default button for Enter to press.
-        return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+        return {L"BUTTON", BS_PUSHBUTTON, 0};
     case ControlKind::TextBox:
-        return {L"EDIT", WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        return {L"EDIT", ES_RIGHT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case ControlKind::Label:
         break;
     }
@@ -172,22 +172,19 @@ Win32Window::~Win32Window()
 
 void Win32Window::createControls()
 {
-    std::vector<const ControlDesign *> tabOrder;
-    for (const ControlDesign &control : design.controls)
-        tabOrder.push_back(&control);
-    std::ranges::stable_sort(tabOrder, {}, &ControlDesign::tabIndex);
-
-    // Each new child goes to the bottom of the z-order, and the dialog keys walk the z-order, so
-    // creating the controls by tab index gives Tab and Shift+Tab their order.
+    // Each new child goes to the bottom of the z-order, and the dialog keys walk the z-order's tab
+    // stops, so creating the controls by tab index gives Tab and Shift+Tab their order.
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     int id = firstControlId;
-    for (const ControlDesign *control : tabOrder) {
+    for (const ControlDesign *control : inTabOrder(design)) {
         const ControlClass kind = controlClass(control->kind);
+        const DWORD tabStop = takesFocus(*control) ? WS_TABSTOP : 0;
         const Place place = placeOf(*control, static_cast<int>(dpi), static_cast<int>(dpi));
         const HWND handle = CreateWindowExW(
             kind.extendedStyle, kind.name, wideText(control->caption).c_str(),
-            WS_CHILD | WS_VISIBLE | kind.style, place.left, place.top, place.width, place.height,
-            windowHandle, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
+            WS_CHILD | WS_VISIBLE | tabStop | kind.style, place.left, place.top, place.width,
+            place.height, windowHandle, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)),
+            instance, nullptr);
         SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(*control)), FALSE);
         controls.push_back({control, handle});
         if (control->kind == ControlKind::TextBox) {
@@ -197,7 +194,7 @@ void Win32Window::createControls()
         }
         if (control->kind == ControlKind::Label)
             total = handle;
-        if (!firstInTabOrder && (kind.style & WS_TABSTOP))
+        if (!firstInTabOrder && tabStop)
             firstInTabOrder = handle;
     }
 }
