@@ -1,7 +1,7 @@
 # The languages the program speaks besides English: one Qt Linguist source in translations/ for
 # each, addition-calculator_<language>.ts, as Qt Linguist names the language ("de", "pt_BR"). The
-# Qt build, the Windows and web tables, the package's metadata and the locale tests all take
-# them from here, so a new source reaches every window.
+# table every window reads, the package's metadata and the locale tests all take them from here,
+# so a new source reaches every window.
 file(GLOB TRANSLATION_SOURCES CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/translations/addition-calculator_*.ts)
 set(LANGUAGES)

@@ -8,7 +8,7 @@
 set -euo pipefail
 
 run=(
-    build-essential cmake libfast-float-dev libfmt-dev
+    build-essential cmake python3 libfast-float-dev libfmt-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-l10n-tools
     qt6-translations-l10n fonts-dejavu-core
 )

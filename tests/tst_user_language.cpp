@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "design.h"
 #include "errors.h"
+#include "toolkit_text.h"
 #include "total_menu.h"
+#include "translation.h"
 #include "user_language.h"
 #include "verify_step.h"
 #include "widget_fixture.h"
@@ -17,6 +19,8 @@
 
 using addcalc::runtime::ArithmeticError;
 using addcalc::runtime::ControlDesign;
+using addcalc::runtime::qtText;
+using addcalc::runtime::translated;
 using addcalc::runtime::UserLanguage;
 using addcalc::window::calculatorDesign;
 
@@ -158,7 +162,7 @@ void TestUserLanguage::errorMessageSpeaksTheLanguage()
 void TestUserLanguage::invalidOperationSpeaksTheLanguage()
 {
     const ArithmeticError error(ArithmeticError::Fault::InvalidOperation);
-    QCOMPARE(addcalc::runtime::translated(error.what()), words.invalidOperation);
+    QCOMPARE(qtText(translated(error.what())), words.invalidOperation);
 }
 
 void TestUserLanguage::entryMenuSpeaksTheLanguage()

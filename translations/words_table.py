@@ -1,13 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-# The program's own words in every language of translations/*.ts, as a C++ table for a layer that
-# has no Qt to read them with, so that a new language here reaches every window: for each language,
-# each English text of the context "addcalc" with its finished translation.
-# Usage: words_table.py win32|web OUTPUT.cpp TS_FILE...
+# The program's own words in every language of translations/*.ts, as the C++ table that every
+# window reads (runtime/translation.h), so that a new language here reaches them all: for each
+# language, each English text of the context "addcalc" with its finished translation.
+# Usage: words_table.py OUTPUT.cpp TS_FILE...
 import sys
 import xml.etree.ElementTree as ElementTree
-
-HEADER = "// Generated from the Qt Linguist sources by translations/words_table.py.\n"
 
 
 def finished_translations(ts_file):
@@ -19,7 +17,7 @@ def finished_translations(ts_file):
             continue
         for message in context.iter("message"):
             translation = message.find("translation")
-            # Unfinished and dropped ones stay English, as lrelease leaves them.
+            # Unfinished and dropped ones stay English until a translator finishes them.
             if translation is None or translation.get("type") in ("unfinished", "obsolete", "vanished"):
                 continue
             if translation.text:
@@ -27,47 +25,39 @@ def finished_translations(ts_file):
     return root.get("language"), pairs
 
 
-def win32_table(languages):
-    # The compiler reads the source as UTF-8, so the words stand as they read.
-    def literal(text):
-        return '"' + text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n") + '"'
+def literal(text):
+    # The compilers read the source as UTF-8, so the words stand as they read. A control character
+    # takes three octal digits, after which no digit that follows can join the escape.
+    def escaped(c):
+        if c in '"\\':
+            return "\\" + c
+        if c == "\n":
+            return "\\n"
+        return "\\%03o" % ord(c) if ord(c) < 0x20 else c
 
-    lines = [
-        '#include "user_language.h"',
-        "",
-        "namespace addcalc::runtime {",
-        "",
-        "const std::vector<Language> languages = {",
-    ]
-    for language, pairs in sorted((language, sorted(pairs)) for language, pairs in languages):
-        lines.append("    {" + literal(language) + ",")
-        lines.append("     {")
-        for source, translation in pairs:
-            lines.append("         {" + literal(source) + ", " + literal(translation) + "},")
-        lines.append("     }},")
-    lines += ["};", "", "} // namespace addcalc::runtime", ""]
+    return '"' + "".join(escaped(c) for c in text) + '"'
+
+
+def table(languages):
+    lines = ["// Generated from the Qt Linguist sources by translations/words_table.py.",
+             '#include "translation.h"', "", "namespace addcalc::runtime {", "", "namespace {", ""]
+    rows = []
+    for index, (language, pairs) in enumerate(sorted(languages)):
+        words = "words%d" % index
+        rows.append("    {%s, %s}," % (literal(language), words))
+        lines.append("constexpr std::pair<std::string_view, std::string_view> %s[] = {" % words)
+        lines += ["    {%s, %s}," % (literal(source), literal(translation))
+                  for source, translation in sorted(pairs)]
+        lines += ["};", ""]
+    lines += ["constexpr Language table[] = {"] + rows + ["};", "", "} // namespace", "",
+              "const std::span<const Language> languages(table);", "",
+              "} // namespace addcalc::runtime", ""]
     return "\n".join(lines)
 
 
-def web_table(languages):
-    # Octal escapes stop after three digits, so no following character can join one.
-    def literal(text):
-        return '"' + "".join(chr(b) if 0x20 <= b < 0x7F and b not in b'"\\?' else "\\%03o" % b
-                             for b in text.encode("utf-8")) + '"'
-
-    rows = "".join("    {%s, %s, %s},\n" % (literal(language.split("_")[0]), literal(source),
-                                               literal(translation))
-                   for language, pairs in languages for source, translation in pairs)
-    return ('#include "user_words.h"\n\nnamespace addcalc::runtime {\n\nnamespace {\n\n'
-            "const Translation table[] = {\n" + rows + "};\n\n} // namespace\n\n"
-            "const std::span<const Translation> translations(table);\n\n"
-            "} // namespace addcalc::runtime\n")
-
-
-def main(layer, output, ts_files):
-    table = {"win32": win32_table, "web": web_table}[layer]
+def main(output, ts_files):
     with open(output, "w", encoding="utf-8") as file:
-        file.write(HEADER + table([finished_translations(ts_file) for ts_file in ts_files]))
+        file.write(table([finished_translations(ts_file) for ts_file in ts_files]))
 
 
-main(sys.argv[1], sys.argv[2], sys.argv[3:])
+main(sys.argv[1], sys.argv[2:])

@@ -2,7 +2,7 @@
 #include "command_line.h"
 
 #include "toolkit_text.h"
-#include "user_language.h"
+#include "translation.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -53,7 +53,8 @@ int answer(const QString &program, const QString &text)
         return EXIT_SUCCESS;
     print(stderr,
           program + ": "
-              + translated(QT_TRANSLATE_NOOP("addcalc", "cannot write to standard output: %1"))
+              + qtText(
+                    translated(QT_TRANSLATE_NOOP("addcalc", "cannot write to standard output: %1")))
                     .arg(QString::fromLocal8Bit(std::strerror(errno)))
               + '\n');
     return EXIT_FAILURE;
@@ -98,8 +99,8 @@ std::optional<int> answerCommandLine(const Project &project, int argc, char **ar
         } else {
             print(stderr,
                   program + ": "
-                      + translated(
-                            QT_TRANSLATE_NOOP("addcalc", "unknown option '%1'; try '%2 --help'"))
+                      + qtText(translated(QT_TRANSLATE_NOOP(
+                                   "addcalc", "unknown option '%1'; try '%2 --help'")))
                             .arg(asWritten(arguments, unknown), program)
                       + '\n');
         }
@@ -108,14 +109,14 @@ std::optional<int> answerCommandLine(const Project &project, int argc, char **ar
     if (!parser.positionalArguments().isEmpty()) {
         print(stderr,
               program + ": "
-                  + translated(
-                        QT_TRANSLATE_NOOP("addcalc", "unexpected argument '%1'; try '%2 --help'"))
+                  + qtText(translated(QT_TRANSLATE_NOOP(
+                               "addcalc", "unexpected argument '%1'; try '%2 --help'")))
                         .arg(parser.positionalArguments().front(), program)
                   + '\n');
         return 2;
     }
     if (parser.isSet(help))
-        return answer(program, translated(helpText).arg(program));
+        return answer(program, qtText(translated(helpText)).arg(program));
     if (parser.isSet(version))
         return answer(program, program + ' ' + qtText(project.version) + '\n');
     return std::nullopt;

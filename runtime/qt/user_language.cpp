@@ -1,35 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "user_language.h"
 
+#include "translation.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 
 namespace addcalc::runtime {
 
-namespace {
-
-constexpr const char *context = "addcalc";
-
-} // namespace
-
 UserLanguage::UserLanguage()
 {
-    // A language with no translation, English included, leaves the words as they are written.
-    const QLocale locale = QLocale::system();
-    (void)own.load(locale, "addition-calculator", "_", ":/i18n");
-    (void)toolkit.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // A language Qt has no translation for, English included, leaves its words as they are.
+    (void)toolkit.load(QLocale::system(), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 void UserLanguage::install()
 {
     QCoreApplication::installTranslator(&toolkit);
-    QCoreApplication::installTranslator(&own);
 }
 
-QString translated(const char *english)
+// The languages the user's locale names, as Qt reads them.
+std::vector<std::string> preferredLanguages()
 {
-    return QCoreApplication::translate(context, english);
+    std::vector<std::string> tags;
+    for (const QString &tag : QLocale::system().uiLanguages())
+        tags.push_back(tag.toStdString());
+    return tags;
 }
 
 } // namespace addcalc::runtime

@@ -7,7 +7,7 @@
 #include "toolkit_text.h"
 #include "total_announcement.h"
 #include "total_copy.h"
-#include "user_language.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -72,7 +72,7 @@ QWidget *buildControl(const ControlDesign &design, QWidget *parent)
     if (design.font)
         widget->setFont(qtFont(*design.font));
     if (!design.accessibleName.empty())
-        widget->setAccessibleName(translated(std::string(design.accessibleName).c_str()));
+        widget->setAccessibleName(qtText(translated(design.accessibleName)));
     return widget;
 }
 
@@ -228,10 +228,10 @@ void QtWindow::unload()
 
 void QtWindow::showReport(const char *words, const char *explanation)
 {
-    QMessageBox box(QMessageBox::Warning, windowWidget->windowTitle(), translated(words),
+    QMessageBox box(QMessageBox::Warning, windowWidget->windowTitle(), qtText(translated(words)),
                     QMessageBox::Ok, windowWidget.get());
     if (*explanation)
-        box.setInformativeText(translated(explanation));
+        box.setInformativeText(qtText(translated(explanation)));
     box.exec();
     host().reportClosed();
 }

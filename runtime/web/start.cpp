@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "form_host.h"
 #include "project.h"
-#include "user_words.h"
 #include "window.h"
 
 #include <emscripten/bind.h>
@@ -35,8 +34,7 @@ void reportClosed()
 // returns while the page goes on.
 int start(const Project &project, int, char **)
 {
-    static const UserWords words;
-    static HostedWindow<WebWindow> page(project, project.startupForm, words);
+    static HostedWindow<WebWindow> page(project, project.startupForm);
     host = &page.host;
     host->load();
     addcalcTakeKeys();

@@ -3,7 +3,9 @@
 
 #include "layout.h"
 #include "translatable.h"
+#include "translation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -57,25 +59,26 @@ val measuringContext()
 
 } // namespace
 
-WebWindow::WebWindow(const FormDesign &design, const UserWords &words) :
+WebWindow::WebWindow(const FormDesign &design) :
     ToolkitWindow(design),
     design(design),
-    userWords(words),
     window(elementById(design.name)),
     entry(val::null()),
     total(val::null()),
     firstInTabOrder(val::null())
 {
     // The page's HTML already holds the window as the design has it (window_markup.h), in English;
-    // here it takes the words of the user's language.
-    document()["documentElement"].set("lang", words.language());
+    // here it takes the words of the user's language, and its name as HTML writes it ("pt-BR").
+    std::string language(spokenLanguage().name);
+    std::replace(language.begin(), language.end(), '_', '-');
+    document()["documentElement"].set("lang", language);
     document().set("title", std::string(design.caption));
 
     for (const ControlDesign &control : design.controls) {
         val widget = elementById(control.name);
         if (!control.accessibleName.empty())
             widget.call<void>("setAttribute", std::string("aria-label"),
-                              words.words(control.accessibleName));
+                              std::string(translated(control.accessibleName)));
         if (control.kind == ControlKind::TextBox)
             entry = widget;
         if (control.kind == ControlKind::Label)
@@ -164,10 +167,11 @@ void WebWindow::unload()
     val note = element("section");
     note.set("id", std::string("ended"));
     val words = element("p");
-    words.set("textContent", userWords.words(translatable("addcalc", "The calculator has ended.")));
+    words.set("textContent",
+              std::string(translated(translatable("addcalc", "The calculator has ended."))));
     val again = element("button");
     again.set("type", std::string("button"));
-    again.set("textContent", userWords.words(translatable("addcalc", "Start again")));
+    again.set("textContent", std::string(translated(translatable("addcalc", "Start again"))));
     note.call<void>("append", words, again);
     document()["body"].call<void>("append", note);
     again.call<void>("focus");
@@ -184,19 +188,19 @@ void WebWindow::showReport(const char *words, const char *explanation)
     title.set("textContent", std::string(design.caption));
     val text = element("p");
     text.set("id", std::string("report-words"));
-    text.set("textContent", userWords.words(words));
+    text.set("textContent", std::string(translated(words)));
     // A form of method "dialog" closes its dialog when sent, with no script of its own.
     val form = element("form");
     form.set("method", std::string("dialog"));
     val ok = element("button");
-    ok.set("textContent", userWords.words(translatable("addcalc", "OK")));
+    ok.set("textContent", std::string(translated(translatable("addcalc", "OK"))));
     form.call<void>("append", ok);
     dialog.call<void>("append", title, text);
     std::string description = "report-words";
     if (*explanation) {
         val sentence = element("p");
         sentence.set("id", std::string("report-explanation"));
-        sentence.set("textContent", userWords.words(explanation));
+        sentence.set("textContent", std::string(translated(explanation)));
         dialog.call<void>("append", sentence);
         description += " report-explanation";
     }

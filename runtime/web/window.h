@@ -4,7 +4,6 @@
 #include "form_design.h"
 #include "form_host.h"
 #include "toolkit_window.h"
-#include "user_words.h"
 
 #include <emscripten/val.h>
 
@@ -21,7 +20,7 @@ namespace addcalc::runtime {
 class WebWindow final : public ToolkitWindow, public FormHost::Toolkit
 {
 public:
-    WebWindow(const FormDesign &design, const UserWords &words);
+    explicit WebWindow(const FormDesign &design);
 
     void show() override;
     void unload() override;
@@ -40,7 +39,6 @@ private:
     emscripten::val elementOf(TextControl control) const;
 
     const FormDesign &design;
-    const UserWords &userWords;
     emscripten::val window;
     emscripten::val entry;
     emscripten::val total;

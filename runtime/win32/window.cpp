@@ -6,7 +6,7 @@
 #include "layout.h"
 #include "toolkit_text.h"
 #include "translatable.h"
-#include "user_language.h"
+#include "translation.h"
 
 #include <commctrl.h>
 #include <windowsx.h>

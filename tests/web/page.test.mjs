@@ -362,6 +362,19 @@ describe('the user\'s place', () => {
         assert.ok(await calculator.page.getByRole('button', { name: words('Start again') }).isVisible());
         await calculator.close();
     });
+
+    // The language and region the browser names, else the language alone: Portugal's Portuguese is
+    // not Brazil's, so its user reads the words as they are written.
+    for (const [locale, language, lang] of [['pt-BR', 'pt_BR', 'pt-BR'], ['de-CH', 'de', 'de'],
+                                            ['pt-PT', null, 'en']]) {
+        test(`under ${locale} settings the page speaks ${lang}`, async () => {
+            const calculator = await openCalculator({ locale });
+            const entry = language ? translationsOf(language).get('Entry') : 'Entry';
+            assert.equal(await calculator.page.evaluate(() => document.documentElement.lang), lang);
+            assert.equal(await calculator.page.getByRole('textbox', { name: entry, exact: true }).count(), 1);
+            await calculator.close();
+        });
+    }
 });
 
 describe('what a user hears and takes away', () => {
