@@ -83,6 +83,8 @@ int main(int argc, char **argv)
 {
     useOffscreenPlatformUnlessSet();
     qputenv("LC_ALL", "de_DE.UTF-8");
+    // A user of German settings who reads English, as the key cases' messages are written.
+    qputenv("LANGUAGE", "en");
     QApplication application(argc, argv);
     TestDecimalSeparator test;
     return QTest::qExec(&test, argc, argv);
