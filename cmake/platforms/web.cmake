@@ -4,8 +4,7 @@
 # browser from the Linux build's tests (tests/web/); the core's checks run here under node (fuzz/).
 set(PLATFORM_RUNTIME web)
 set(PROGRAM_TARGET addition-calculator-web)
-set(COMMAND_TARGET ${PROGRAM_TARGET})
-set(PLATFORM_FOLDERS)
+set(PLATFORM_FOLDERS runtime/web desktop)
 if(BUILD_TESTING OR BUILD_FUZZERS)
     list(APPEND PLATFORM_FOLDERS fuzz)
 endif()

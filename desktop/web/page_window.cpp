@@ -3,6 +3,7 @@
 // Form_Load shows, so that the page paints the window as the program will show it:
 //   page-window html   the window's elements, for index.html
 //   page-window css    their places and fonts, for calculator.css
+//   page-window start  what the page's first script needs of them, for its element in index.html
 #include "calculator_project.h"
 #include "headless_runtime.h"
 #include "window_markup.h"
@@ -20,6 +21,12 @@ int main(int argc, char **argv)
         std::fputs(windowStyle(project.startupForm).c_str(), stdout);
         return EXIT_SUCCESS;
     }
+    if (part == "start") {
+        // The key that adds the entry into the total. A line, as every part is: emscripten's
+        // stdout gives out only whole lines when the program returns.
+        std::puts(startAttributes(project.startupForm, "cmdAdd").c_str());
+        return EXIT_SUCCESS;
+    }
     if (part == "html") {
         HeadlessRuntime forms;
         const auto form = project.createForm(forms);
@@ -27,6 +34,6 @@ int main(int argc, char **argv)
         std::fputs(windowMarkup(project.startupForm, forms.entry, forms.caption).c_str(), stdout);
         return EXIT_SUCCESS;
     }
-    std::fputs("usage: page-window html|css\n", stderr);
+    std::fputs("usage: page-window html|css|start\n", stderr);
     return EXIT_FAILURE;
 }

@@ -7,14 +7,14 @@
 // what it keeps, so one load never mixes two builds and a network that does not answer never
 // holds the page up. A new version waits until every tab of the old one has closed, so nothing
 // changes under a user in the middle of a sum.
-//   node precache.mjs FOLDER
+//   node precache.mjs FOLDER WORKER     (WORKER: the worker's file name, which the page registers)
 import { generateSW } from 'workbox-build';
 
-const [site] = process.argv.slice(2);
+const [site, worker] = process.argv.slice(2);
 const { count, size, warnings } = await generateSW({
     globDirectory: site,
     globPatterns: ['**/*.{html,css,js,wasm,webmanifest,svg,png}'],
-    swDest: `${site}/service-worker.js`,
+    swDest: `${site}/${worker}`,
     // A navigation to the page under another address (a query, say) gets the kept page too.
     navigateFallback: 'index.html',
     cleanupOutdatedCaches: true,
@@ -22,4 +22,4 @@ const { count, size, warnings } = await generateSW({
 });
 for (const warning of warnings)
     console.warn(warning);
-console.log(`service-worker.js keeps ${count} files, ${size} bytes`);
+console.log(`${worker} keeps ${count} files, ${size} bytes`);

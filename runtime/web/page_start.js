@@ -7,14 +7,19 @@
 
 // In a block, so that its names stay out of the program's script: they share Module alone.
 {
+    // The page names what this script looks for, in data attributes on its element: the program's
+    // files, the window and its adding key, the note for a program that cannot load, and the
+    // service worker (desktop/web/index.html.in).
+    const page = document.currentScript.dataset;
+
     // The program's files are asked for from here rather than by preloads in the page's head:
     // there they came before this script and the window's first paint waited for them.
     // The WebAssembly compiles as it arrives, while the program's script is still on its way,
     // rather than once that script has run; the script only instantiates it
     // (Module.instantiateWasm). Streaming needs the server to send it as application/wasm; from
     // another server it compiles from its bytes.
-    const wasmFile = 'addition-calculator.wasm';
-    const programFile = 'addition-calculator.js';
+    const wasmFile = page.webassembly;
+    const programFile = page.program;
     const preload = document.createElement('link');
     Object.assign(preload, { rel: 'preload', as: 'script', href: programFile });
     document.head.append(preload);
@@ -31,20 +36,26 @@
     };
     requestAnimationFrame(() => setTimeout(decimalSeparator));
 
+    // The window's entry and total are its one <input> and its one <output> (window_markup.cpp).
+    const window_ = document.getElementById(page.window);
+    const entry = window_.querySelector('input');
+    const total = window_.querySelector('output');
+
     // A tab the browser discarded in the background comes back with the entry and the total it
     // had: they are kept for the tab each time it is hidden, and read back only when the browser
     // says it has brought a discarded tab back; a reload or a new start begins at 0. A tab is
     // discarded only while hidden, so what it keeps is always from its last hiding. Storage is not
-    // touched otherwise before the first paint: its first use can wait on the browser.
+    // touched otherwise before the first paint: its first use can wait on the browser. A window
+    // that has ended has left the page, and keeps nothing.
     const keptFor = 'calculator';
     const kept = document.wasDiscarded ? JSON.parse(sessionStorage.getItem(keptFor)) : null;
     addEventListener('visibilitychange', () => {
-        const entry = document.getElementById('txtNumbers');
         if (document.visibilityState !== 'hidden')
             return;
-        if (entry && !entry.readOnly) {
-            const total = document.getElementById('lblTotal').textContent.replace(/^Total: /, '');
-            sessionStorage.setItem(keptFor, JSON.stringify({ entry: entry.value, total }));
+        if (window_.isConnected && !entry.readOnly) {
+            // The number is the caption's last word, as Copy takes it (caption_number.h).
+            const number = total.textContent.split(' ').at(-1);
+            sessionStorage.setItem(keptFor, JSON.stringify({ entry: entry.value, total: number }));
         } else {
             sessionStorage.removeItem(keptFor);
         }
@@ -60,9 +71,8 @@
         resume() {
             if (!kept)
                 return;
-            const entry = document.getElementById('txtNumbers');
             entry.value = kept.total;
-            this.click('cmdAdd');
+            this.click(page.addingKey);
             entry.value = kept.entry;
         },
         decimalSeparator,
@@ -74,12 +84,11 @@
         },
     };
 
-    const window_ = document.getElementById('frmCalculator');
     // Without its program the window would take clicks and never answer them, so it goes inert
     // again and the page says the calculator could not be loaded.
     const loadFailed = (reason) => {
         console.error(reason);
-        const note = document.getElementById('load-failed');
+        const note = document.getElementById(page.loadFailed);
         if (!note.hidden)
             return;
         window_.inert = true;
@@ -105,10 +114,10 @@
         program.addEventListener('error', () => loadFailed(`${programFile} could not be loaded`));
         document.head.append(program);
     }));
-}
 
-// Offline after the first visit: the service worker keeps the page's files, one build's together,
-// and answers from them (desktop/web/precache.mjs). Registered once the page has loaded, so that
-// it takes nothing from the first paint.
-if ('serviceWorker' in navigator)
-    addEventListener('load', () => navigator.serviceWorker.register('service-worker.js'));
+    // Offline after the first visit: the service worker keeps the page's files, one build's
+    // together, and answers from them (desktop/web/precache.mjs). Registered once the page has
+    // loaded, so that it takes nothing from the first paint.
+    if ('serviceWorker' in navigator)
+        addEventListener('load', () => navigator.serviceWorker.register(page.serviceWorker));
+}

@@ -94,6 +94,11 @@ std::string windowMarkup(const FormDesign &design, std::string_view entryText,
     return html + "</main>\n";
 }
 
+std::string startAttributes(const FormDesign &design, std::string_view addingKey)
+{
+    return attribute("data-window", design.name) + attribute("data-adding-key", addingKey);
+}
+
 std::string windowStyle(const FormDesign &design)
 {
     const Place client = clientPlaceOf(design, 96, 96);

@@ -15,6 +15,11 @@ namespace addcalc::runtime {
 std::string windowMarkup(const FormDesign &design, std::string_view entryText,
                          std::string_view totalCaption);
 
+// The page's first script (page_start.js) runs before the program has loaded, so it reads what it
+// needs of the window from its own element's data attributes, which these are: the window's id, and
+// the key that adds the entry into the total, which takes a discarded tab's total back in.
+std::string startAttributes(const FormDesign &design, std::string_view addingKey);
+
 // The window's size and font, and each control's place (layout.h, at 96 dots per inch: the
 // browser scales CSS pixels for the screen) and font, as style sheet rules by id.
 std::string windowStyle(const FormDesign &design);

@@ -62,7 +62,7 @@ function newBuild(name, atVersion) {
         writeFileSync(path, Buffer.concat([bytes, Buffer.from(mark)]));
     }
     if (process.env.PRECACHE)
-        execFileSync('node', [process.env.PRECACHE, folder], { stdio: 'ignore' });
+        execFileSync('node', [process.env.PRECACHE, folder, 'service-worker.js'], { stdio: 'ignore' });
     return folder;
 }
 
