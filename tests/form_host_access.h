@@ -21,7 +21,9 @@ struct FormHostAccess
 
     QWidget &window() const { return form.window.widget(); }
     QPushButton *key(const char *name) const { return window().findChild<QPushButton *>(name); }
-    QLineEdit *entry() const { return window().findChild<QLineEdit *>("txtNumbers"); }
+    // The entry as the window has it now: after a long text the window puts a fresh line edit in
+    // its place, so a test asks again after any key rather than keep this.
+    QLineEdit *entry() const { return &form.window.entry(); }
     QLabel *total() const { return window().findChild<QLabel *>("lblTotal"); }
 
     // Where the design puts the window's client area and a control, in the window's pixels: at

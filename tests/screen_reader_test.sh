@@ -3,7 +3,8 @@
 # The real program as a screen reader meets it: on a private X server and session bus with the
 # accessibility bus running, read and used over AT-SPI by each script in tests/screen_reader/, on
 # a program of its own: read_and_use.py finds and uses the controls, hear_total.py listens for the
-# total as keys are pressed from the keyboard.
+# total as keys are pressed from the keyboard, entry_renewed.py for the entry the window replaces
+# after a long text.
 # Usage: screen_reader_test.sh path/to/addition-calculator
 set -euo pipefail
 
@@ -23,7 +24,7 @@ read_and_use() {
     /usr/bin/python3 "$reader"
 }
 
-for reader in "$readers/read_and_use.py" "$readers/hear_total.py"; do
+for reader in "$readers/read_and_use.py" "$readers/hear_total.py" "$readers/entry_renewed.py"; do
     timeout 60 xvfb-run -a dbus-run-session -- \
         bash -c "set -euo pipefail; $(declare -f read_and_use); read_and_use \"\$@\"" \
         _ "$program" "$reader"

@@ -124,7 +124,7 @@ void TestLongestNumber::wholeInTheEntryAndInTheLabel()
 {
     QWidget &window = form->window.widget();
     QCOMPARE(window.logicalDpiX(), qEnvironmentVariableIntValue("QT_FONT_DPI"));
-    auto *entry = window.findChild<QWidget *>("txtNumbers");
+    QWidget *entry = &form->window.entry();
     auto *total = window.findChild<QLabel *>("lblTotal");
     const auto click = [&](const char *name) {
         QTest::mouseClick(window.findChild<QPushButton *>(name), Qt::LeftButton);

@@ -42,9 +42,9 @@ struct Window
 
     QWidget &widget() const { return form->window.widget(); }
     QPushButton *key(const char *name) const { return widget().findChild<QPushButton *>(name); }
-    // Looked up each time: once the entry has held a long text, the program's next write
+    // Asked for each time: once the entry has held a long text, the program's next write
     // replaces it with a fresh line edit.
-    QLineEdit *entry() const { return widget().findChild<QLineEdit *>("txtNumbers"); }
+    QLineEdit *entry() const { return &form->window.entry(); }
 };
 
 // The entry a key meets: digit keys keep typing into a number of one to ten digits; the other

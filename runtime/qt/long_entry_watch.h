@@ -29,6 +29,10 @@ namespace addcalc::runtime {
 // - The large buffers of its layouts are kept for the next edit rather than mapped afresh each
 //   time; once the entry is short again, the memory they held goes back to the system, where the
 //   C library can do that.
+//
+// A watch belongs to the one line edit it watches and goes with it. It keeps that line edit rather
+// than ask the window for its entry: while the window renews its entry, the window's entry is
+// already the next line edit.
 class LongEntryWatch : public QObject
 {
 public:

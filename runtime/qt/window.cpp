@@ -9,6 +9,7 @@
 #include "total_copy.h"
 #include "translation.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,14 @@ int labelWidthFor(const QLabel &label, const QString &text)
         + label.width() - label.contentsRect().width();
 }
 
+void tellScreenReaders(QWidget &widget, QAccessible::Event change)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(&widget, change);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 QtWindow::QtWindow(const FormDesign &design) :
@@ -125,7 +134,7 @@ QtWindow::QtWindow(const FormDesign &design) :
         const Place place = placeOf(control, dpiX, dpiY);
         widget->setGeometry(place.left, place.top, place.width, place.height);
         if (control.kind == ControlKind::TextBox) {
-            entry = static_cast<QLineEdit *>(widget);
+            currentEntry = static_cast<QLineEdit *>(widget);
             watchEntry();
             entryDesign = control;
         }
@@ -155,7 +164,7 @@ QtWindow::~QtWindow() = default;
 
 std::string QtWindow::text(TextControl control) const
 {
-    return (control == TextControl::Entry ? entry->text() : total->text()).toStdString();
+    return (control == TextControl::Entry ? entry().text() : total->text()).toStdString();
 }
 
 void QtWindow::writeText(TextControl control, std::string_view text)
@@ -171,45 +180,49 @@ void QtWindow::writeText(TextControl control, std::string_view text)
     }
     if (entryWatch->hasBeenLong())
         renewEntry();
-    entry->setText(qtText(text));
+    entry().setText(qtText(text));
 }
 
 // QLineEdit's undo history takes about 18 bytes for each character ever pasted, and keeps that
 // room for as long as the line edit lives, though setText empties it. So once the entry has held
 // a long text, the next text the program writes goes into a fresh line edit that takes the old
 // one's place, name, font, focus and place in the tab order; setText would have left no undo to
-// keep, and the megabytes go back to the system.
+// keep, and the megabytes go back to the system. A screen reader keeps the accessible objects it
+// has met, and Qt tells it nothing of a widget added or deleted: it hears that the entry it knew
+// has gone and another has come, and the focus moves to the new one if the old one had it.
 void QtWindow::renewEntry()
 {
-    QLineEdit *old = entry;
-    entry = static_cast<QLineEdit *>(buildControl(entryDesign, windowWidget.get()));
+    QLineEdit *old = currentEntry;
+    currentEntry = static_cast<QLineEdit *>(buildControl(entryDesign, windowWidget.get()));
     watchEntry();
-    entry->setGeometry(old->geometry());
-    QWidget::setTabOrder(old, entry);
+    entry().setGeometry(old->geometry());
+    QWidget::setTabOrder(old, &entry());
     if (firstInTabOrder == old)
-        firstInTabOrder = entry;
+        firstInTabOrder = &entry();
+    entry().setVisible(old->isVisibleTo(windowWidget.get()));
+    tellScreenReaders(*old, QAccessible::ObjectDestroyed);
+    tellScreenReaders(entry(), QAccessible::ObjectCreated);
     if (windowWidget->focusWidget() == old)
-        entry->setFocus();
-    entry->setVisible(old->isVisibleTo(windowWidget.get()));
+        entry().setFocus();
     delete old;
     LongEntryWatch::giveFreedMemoryBack();
 }
 
 void QtWindow::watchEntry()
 {
-    entryWatch = new LongEntryWatch(entry);
-    new KeypadSeparator(entry, qtText(decimalSeparator()));
+    entryWatch = new LongEntryWatch(&entry());
+    new KeypadSeparator(&entry(), qtText(decimalSeparator()));
 }
 
 int QtWindow::widthToShow(TextControl control, std::string_view text) const
 {
-    return control == TextControl::Entry ? entryWidthFor(*entry, qtText(text))
+    return control == TextControl::Entry ? entryWidthFor(entry(), qtText(text))
                                          : labelWidthFor(*total, qtText(text));
 }
 
 void QtWindow::placeTexts(const Place &entryPlace, const Place &totalPlace, int clientWidth)
 {
-    entry->setGeometry(entryPlace.left, entryPlace.top, entryPlace.width, entryPlace.height);
+    entry().setGeometry(entryPlace.left, entryPlace.top, entryPlace.width, entryPlace.height);
     total->setGeometry(totalPlace.left, totalPlace.top, totalPlace.width, totalPlace.height);
     windowWidget->setFixedWidth(clientWidth);
 }

@@ -30,6 +30,10 @@ public:
     void unload() override;
 
     QWidget &widget() const { return *windowWidget; }
+    // The entry as it is now. Once it has held a long text, the next text the program writes goes
+    // into a fresh line edit in its place (renewEntry), so whoever needs the entry, in the window
+    // or outside it, asks here each time rather than keep what it got.
+    QLineEdit &entry() const { return *currentEntry; }
 
 private:
     std::string text(TextControl control) const override;
@@ -38,14 +42,14 @@ private:
     void placeTexts(const Place &entryPlace, const Place &totalPlace, int clientWidth) override;
     void renewEntry();
     // Whatever every entry the window makes has watching it: its length and the keypad's
-    // decimal key.
+    // decimal key. Each watch belongs to its line edit and goes with it.
     void watchEntry();
 
     void showReport(const char *words, const char *explanation) override;
     void end() override;
 
     std::unique_ptr<QWidget> windowWidget;
-    QLineEdit *entry = nullptr;
+    QLineEdit *currentEntry = nullptr;
     LongEntryWatch *entryWatch = nullptr;
     ControlDesign entryDesign{};
     QLabel *total = nullptr;

@@ -3,23 +3,10 @@
 # the focus stays on them: after "+" and after "CE", a notification named as the new total shows,
 # which is what Orca speaks from an object without the focus ("notification Total: 12").
 import subprocess
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-from atspi_program import descendants, fail, find_application
-
-
-# Events come in through GLib's main loop, which runs here only while waiting.
-def wait(seconds, until=lambda: False):
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline and not until():
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
+from atspi_program import descendants, fail, find_application, focus_window, wait
 
 window = find_application()[0]
 keys = {c.name: c for c in descendants(window) if c.getRoleName() == "push button"}
@@ -36,9 +23,7 @@ pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing")
 # The program hears of the new listener over the bus, and sends such events from then on.
 wait(1)
 
-frame = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Addition Calculator$"],
-                       check=True, capture_output=True, text=True).stdout.split()[0]
-subprocess.run(["xdotool", "windowfocus", "--sync", frame], check=True)
+focus_window()
 
 
 # Moves the focus to a key as a screen reader user can, and presses it with the space bar.
