@@ -5,6 +5,7 @@
 // of megabytes costs while idle, for a key and for "CC".
 #include "calculator_project.h"
 #include "form_host.h"
+#include "heap.h"
 #include "paint_counter.h"
 #include "window.h"
 
@@ -184,6 +185,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does at its start.
+    addcalc::runtime::keepFreedMemoryInTheHeap();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
 

@@ -1,49 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "long_entry_watch.h"
 
+#include "heap.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleHints>
 
-#include <limits>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace addcalc::runtime {
-
-namespace {
-
-#if defined(__GLIBC__)
-// glibc's defaults, as its manual gives them.
-constexpr int defaultMmapMax = 65536;
-constexpr int defaultTrimThreshold = 128 * 1024;
-#endif
-
-// Every edit of a long entry lays the whole text out again in buffers of about 30 bytes a
-// character, and a repaint measures it in as much again. Left to malloc, each such buffer is a
-// fresh mapping from the system, which the kernel must fault in and zero page by page, and it is
-// given back as soon as it is freed. While the entry is long, the heap serves them and keeps what
-// they free, so the next edit reuses pages that are already there.
-void keepLargeBuffers()
-{
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-#endif
-}
-
-void useDefaultBuffers()
-{
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_MAX, defaultMmapMax);
-    mallopt(M_TRIM_THRESHOLD, defaultTrimThreshold);
-#endif
-}
-
-} // namespace
 
 LongEntryWatch::LongEntryWatch(QLineEdit *entry) : QObject(entry), entry(entry)
 {
@@ -59,14 +24,6 @@ LongEntryWatch::~LongEntryWatch()
     if (savedFlashTime < 0)
         return;
     QGuiApplication::styleHints()->setCursorFlashTime(savedFlashTime);
-    useDefaultBuffers();
-}
-
-void LongEntryWatch::giveFreedMemoryBack()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 bool LongEntryWatch::eventFilter(QObject * /*watched*/, QEvent *event)
@@ -89,7 +46,6 @@ void LongEntryWatch::follow(qsizetype length)
         QFont plain = shortFont;
         plain.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoFontMerging));
         entry->setFont(plain);
-        keepLargeBuffers();
         // Not from inside the line edit's own change, which is still under way.
         QMetaObject::invokeMethod(
             this, [this] { holdDirection(); }, Qt::QueuedConnection);
@@ -97,7 +53,6 @@ void LongEntryWatch::follow(qsizetype length)
         entry->setFont(shortFont);
         hints->setCursorFlashTime(savedFlashTime);
         savedFlashTime = -1;
-        useDefaultBuffers();
         giveFreedMemoryBack();
     }
 }

@@ -26,9 +26,8 @@ namespace addcalc::runtime {
 //   cursor's blinking, which a long entry does not do, and asks there for an on-screen keyboard,
 //   which someone typing on a keyboard does not need; a typist lets go of a key after its repaint,
 //   so that second repaint would double the work of every key.
-// - The large buffers of its layouts are kept for the next edit rather than mapped afresh each
-//   time; once the entry is short again, the memory they held goes back to the system, where the
-//   C library can do that.
+// - Once the entry is short again, the memory its layouts held goes back to the system; while it
+//   is long, the heap keeps what they free for the next edit (heap.h).
 //
 // A watch belongs to the one line edit it watches and goes with it. It keeps that line edit rather
 // than ask the window for its entry: while the window renews its entry, the window's entry is
@@ -43,9 +42,6 @@ public:
 
     // Whether the entry has held a long text at any time, even if it is short now.
     bool hasBeenLong() const { return beenLong; }
-
-    // Gives what the heap holds free back to the system, where the C library can do that.
-    static void giveFreedMemoryBack();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "command_line.h"
 #include "form_host.h"
+#include "heap.h"
 #include "project.h"
 #include "termination_signal.h"
 #include "toolkit_text.h"
@@ -58,6 +59,7 @@ void releaseStartupMessages()
 int start(const Project &project, int argc, char **argv)
 {
     catchTerminationSignals();
+    keepFreedMemoryInTheHeap();
     UserLanguage language;
     {
         // The command line is answered without a display, so before the window's application;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window.h"
 
+#include "heap.h"
 #include "keypad_separator.h"
 #include "layout.h"
 #include "long_entry_watch.h"
@@ -205,7 +206,7 @@ void QtWindow::renewEntry()
     if (windowWidget->focusWidget() == old)
         entry().setFocus();
     delete old;
-    LongEntryWatch::giveFreedMemoryBack();
+    giveFreedMemoryBack();
 }
 
 void QtWindow::watchEntry()
