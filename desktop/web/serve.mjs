@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Serves the built page on 127.0.0.1 with the headers it is meant to have, which the README lists
+// Serves the built page on 127.0.0.1 with the headers it is meant to have, which docs/building.md lists
 // for any other server: each file's type; Cache-Control "no-cache" for every file whose name stays
 // the same from build to build (the browser asks again each time, and a file that has not changed
 // costs a 304), and a year for a file named by a hash of its bytes; and framing by other origins
