@@ -251,8 +251,18 @@ async function chromiumOfOurOwn() {
             const ended = new Promise((resolve) => browserProcess.once('exit', resolve));
             browserProcess.kill();
             await ended;
-            // Its helper processes may still be writing their last files there.
-            rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+            // Its helper processes may still be writing their last files there for a moment, and
+            // rmSync's own retries only retry the folder they found full, not what came since.
+            for (let tries = 1; ; ++tries) {
+                try {
+                    rmSync(profile, { recursive: true, force: true });
+                    return;
+                } catch (error) {
+                    if (tries === 50)
+                        throw error;
+                    await new Promise((resolve) => setTimeout(resolve, 200));
+                }
+            }
         },
     };
 }
