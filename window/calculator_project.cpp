@@ -11,7 +11,7 @@ namespace addcalc::window {
 const runtime::Project &calculatorProject()
 {
     static const runtime::Project project{
-        .applicationId = "org.addcalc.AdditionCalculator",
+        .applicationId = applicationId,
         .version = applicationVersion,
         .icon = {windowIconSize, windowIconPixels},
         .startupForm = calculatorDesign(),
