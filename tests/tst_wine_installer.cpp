@@ -166,14 +166,18 @@ QString TestWineInstaller::registryValue(const QString &key, const QString &name
     return {};
 }
 
-// What a Windows of that build reports, in the 64- and the 32-bit view of the registry.
+// What a Windows of that build reports, in the 64- and the 32-bit view of the registry. Under
+// emulation, right after an uninstall, reg has once ended with status 1 and no word, so it is
+// asked once more before the step fails.
 QString TestWineInstaller::setWindowsBuild(const QString &build)
 {
-    for (const QString &key : windowsVersionKeys)
-        if (QString failure
-            = wine.run({"reg", "add", key, "/v", "CurrentBuildNumber", "/d", build, "/f"});
-            !failure.isEmpty())
+    for (const QString &key : windowsVersionKeys) {
+        const QStringList add{"reg", "add", key, "/v", "CurrentBuildNumber", "/d", build, "/f"};
+        if (wine.run(add).isEmpty())
+            continue;
+        if (QString failure = wine.run(add); !failure.isEmpty())
             return failure;
+    }
     return {};
 }
 
