@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The web page in Debian's chromium, served from 127.0.0.1 as `make serve-web` serves it and driven
-// as a user drives it: real clicks and typing, the controls found by role and accessible name.
+// The web page in the browser engine that ENGINE names (engines.mjs), served from 127.0.0.1 as
+// `make serve-web` serves it and driven as a user drives it: real clicks and typing, the controls
+// checked by the engine's own computed role and accessible name.
 //   SITE          the folder that `make web` fills
 //   KEY_CASES     tests/key_cases.txt, replayed here
 //   TRANSLATIONS  the Linguist sources, for the words expected in German
@@ -9,79 +10,77 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
-import { serve } from '../../desktop/web/serve.mjs';
-import { browser, server, serveAndLaunchChromium } from './chromium.mjs';
+import { headersFor } from '../../desktop/web/serve.mjs';
+import { engine, openTab } from './engines.mjs';
+import { server, serveThePage } from './served.mjs';
 
-const keyCaptions = ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '+', 'CC', 'CE', 'Off'];
+const keyIds = { 0: 'cmd0', 1: 'cmd1', 2: 'cmd2', 3: 'cmd3', 4: 'cmd4', 5: 'cmd5', 6: 'cmd6', 7: 'cmd7',
+                 8: 'cmd8', 9: 'cmd9', '+': 'cmdAdd', CC: 'cmdCC', CE: 'cmdCE', Off: 'cmdOff' };
 const title = 'Addition Calculator';
 
-serveAndLaunchChromium(serve);
+serveThePage({ headersFor });
 
 
-// A page in a fresh browser profile; it fails the test on any script error, any message of the
-// console's error level (a Content-Security-Policy refusal among them) and any request that
-// leaves the page's own origin.
-async function openCalculator({ locale = 'en-US', route } = {}) {
-    const context = await browser.newContext({ locale });
-    const page = await context.newPage();
-    if (route)
-        await page.route(...route);
-    const problems = [];
-    page.on('pageerror', (error) => problems.push(`script error: ${error.message}`));
-    page.on('console', (message) => {
-        if (message.type() === 'error')
-            problems.push(`console: ${message.text()}`);
-    });
-    context.on('request', (request) => {
-        if (new URL(request.url()).origin !== server.origin)
-            problems.push(`request to another origin: ${request.url()}`);
-    });
-    const calculator = controls(page, locale.startsWith('de') ? translationsOf('de') : new Map());
-    await calculator.start();
+// The calculator in a fresh browser profile of the user's settings. Closing it fails the test on
+// any script error, any message of the console's error level (a Content-Security-Policy refusal
+// among them) and any request that left the page's own origin.
+async function openCalculator({ locale = 'en-US' } = {}) {
+    const tab = await openTab(server.origin, { locale });
+    const calculator = controls(tab, locale.startsWith('de') ? translationsOf('de') : new Map());
+    await calculator.started();
     return {
-        page,
-        context,
         ...calculator,
         async close() {
-            await context.close();
+            const problems = await tab.problems();
+            const elsewhere = (await tab.requests()).filter((url) => new URL(url).origin !== server.origin
+                                                                     && !url.startsWith('data:'));
+            await tab.profile.close();
             assert.deepEqual(problems, []);
+            assert.deepEqual(elsewhere, [], 'requests to another origin');
         },
     };
 }
 
-// The controls by role and accessible name, in the page's language.
-function controls(page, translations) {
+// The window's controls, in the page's language.
+function controls(tab, translations) {
     const words = (english) => translations.get(english) ?? english;
-    const key = (caption) => page.getByRole('button', { name: caption, exact: true });
     return {
+        tab,
         words,
-        key,
-        entry: page.getByRole('textbox', { name: words('Entry') }),
-        total: page.getByRole('status'),
-        report: page.getByRole('dialog', { name: title }),
+        press: (caption) => tab.click(`#${keyIds[caption]}`),
+        entry: () => tab.run(() => document.getElementById('txtNumbers').value),
+        total: () => tab.run(() => document.getElementById('lblTotal').textContent),
+        // The error dialog's text while it is open, else null.
+        report: () => tab.run(() => document.querySelector('dialog[open]')?.textContent ?? null),
+        async dismissReport() {
+            await tab.click('dialog[open] button');
+            await tab.until(() => !document.querySelector('dialog'));
+        },
         // Loads the page afresh: a new start of the calculator.
         async start() {
-            await page.goto(server.origin);
+            await tab.goto(server.origin);
             await this.started();
         },
         // The window paints before the program has loaded; the entry takes typing once it has.
-        async started() {
-            await page.waitForFunction(() => document.getElementById('txtNumbers')?.readOnly === false);
-        },
+        started: () => tab.until(() => document.getElementById('txtNumbers')?.readOnly === false),
     };
 }
 
 async function typeIntoEntry(calculator, text) {
-    await calculator.entry.click();
-    await calculator.page.keyboard.press('Control+A');
-    await calculator.page.keyboard.press('Delete');
-    await calculator.page.keyboard.type(text);
+    const { tab } = calculator;
+    await tab.click('#txtNumbers');
+    await tab.press('Control+A');
+    await tab.press('Delete');
+    await tab.type(text);
 }
 
-async function focusedName(page) {
-    return page.evaluate(() => document.activeElement.getAttribute('aria-label')
-        ?? document.activeElement.textContent);
-}
+const focusedName = (tab) => tab.run(() => document.activeElement.getAttribute('aria-label')
+                                       ?? document.activeElement.textContent);
+
+const boxOf = (tab, selector) => tab.run((selector) => {
+    const { x, y, width, height } = document.querySelector(selector).getBoundingClientRect();
+    return { x, y, width, height };
+}, selector);
 
 // The finished translations of one language, English words to translated words.
 const translationsOf = (language) => {
@@ -121,26 +120,30 @@ function keyCases() {
 describe('the window', () => {
     test('its controls, by role and name, start as the design has them', async () => {
         const calculator = await openCalculator();
-        const { page } = calculator;
-        assert.equal(await page.title(), title);
-        for (const caption of keyCaptions)
-            assert.ok(await calculator.key(caption).isVisible(), `key ${caption}`);
-        assert.equal(await calculator.entry.inputValue(), '0');
-        assert.equal(await calculator.total.textContent(), 'Total: 0');
-        assert.equal(await focusedName(page), '0');
-        assert.equal(await page.locator('script:not([src])').count(), 0, 'no inline script');
+        const { tab } = calculator;
+        assert.equal(await tab.title(), title);
+        for (const [caption, id] of Object.entries(keyIds))
+            assert.deepEqual(await tab.byRole('button', caption), [id], `key ${caption}`);
+        assert.deepEqual(await tab.byRole('textbox', 'Entry'), ['txtNumbers']);
+        assert.deepEqual(await tab.byRole('status'), ['lblTotal']);
+        assert.equal(await calculator.entry(), '0');
+        assert.equal(await calculator.total(), 'Total: 0');
+        assert.equal(await focusedName(tab), '0');
+        assert.equal(await tab.run(() => document.querySelectorAll('script:not([src])').length), 0,
+                     'no inline script');
 
         // Each control where the design puts it, in CSS pixels at 96 dots per inch, all scaled by
         // one factor to fill the viewport: to the pixel, as the browser rounds each edge.
-        const window = await page.locator('#frmCalculator').boundingBox();
+        const window = await boxOf(tab, '#frmCalculator');
         const places = execFileSync(process.env.WINDOW_PLACES, { encoding: 'utf8' }).trim().split('\n');
         const [, , , designedWidth, designedHeight] = places[0].split(' ').map(Number);
         const scale = window.height / designedHeight;
         assert.ok(Math.abs(window.width - designedWidth * scale) <= 1, 'the design\'s proportions');
-        assert.ok(window.height === 720 || window.width === 1280, 'the viewport filled');
+        assert.ok(Math.abs(window.height - 720) <= 0.5 || Math.abs(window.width - 1280) <= 0.5,
+                  `the viewport filled: ${JSON.stringify(window)}`);
         for (const line of places.slice(1)) {
             const [name, ...place] = line.split(' ');
-            const box = await page.locator(`#${name}`).boundingBox();
+            const box = await boxOf(tab, `#${name}`);
             const found = [box.x - window.x, box.y - window.y, box.width, box.height];
             for (const [i, designed] of place.map(Number).entries())
                 assert.ok(Math.abs(found[i] - designed * scale) <= 1, `${name}: ${found} for ${place}`);
@@ -150,26 +153,26 @@ describe('the window', () => {
 
     test('Tab walks the keys in the design\'s order and round again', async () => {
         const calculator = await openCalculator();
-        const { page } = calculator;
+        const { tab } = calculator;
         const walked = [];
         for (let i = 0; i < 16; ++i) {
-            await page.keyboard.press('Tab');
-            walked.push(await focusedName(page));
+            await tab.press('Tab');
+            walked.push(await focusedName(tab));
         }
         assert.deepEqual(walked, ['1', '2', '3', '4', '5', '6', '7', '8', '9', '+', 'Entry', 'Off',
                                   'CC', 'CE', '0', '1']);
-        await page.keyboard.press('Shift+Tab');
-        await page.keyboard.press('Shift+Tab');
-        assert.equal(await focusedName(page), 'CE');
+        await tab.press('Shift+Tab');
+        await tab.press('Shift+Tab');
+        assert.equal(await focusedName(tab), 'CE');
         await calculator.close();
     });
 
     test('a key pressed from the keyboard runs as a click does', async () => {
         const calculator = await openCalculator();
-        await calculator.key('7').focus();
-        await calculator.page.keyboard.press('Enter');
-        await calculator.page.keyboard.press('Space');
-        assert.equal(await calculator.entry.inputValue(), '77');
+        await calculator.tab.focus('#cmd7');
+        await calculator.tab.press('Enter');
+        await calculator.tab.press('Space');
+        assert.equal(await calculator.entry(), '77');
         await calculator.close();
     });
 });
@@ -196,17 +199,19 @@ describe('the key cases', () => {
                 if (step === 'type')
                     await typeIntoEntry(calculator, typed.shift());
                 else
-                    await calculator.key(step).click();
+                    await calculator.press(step);
             }
             if (row.error) {
-                assert.ok((await calculator.report.textContent()).includes(calculator.words(row.error)));
-                await calculator.report.getByRole('button', { name: calculator.words('OK') }).click();
-                await calculator.report.waitFor({ state: 'detached' });
+                const report = await calculator.tab.until(() => document.querySelector('dialog[open]')
+                    ?.textContent, { timeout: 5000 }).catch(() => null);
+                assert.ok(report?.includes(calculator.words(row.error)), `the report: ${report}`);
+                assert.equal(await focusedName(calculator.tab), calculator.words('OK'));
+                await calculator.dismissReport();
             } else {
-                assert.equal(await calculator.report.count(), 0, 'no report');
+                assert.equal(await calculator.report(), null, 'no report');
             }
-            assert.equal(await calculator.entry.inputValue(), row.entry);
-            assert.equal(await calculator.total.textContent(), row.total);
+            assert.equal(await calculator.entry(), row.entry);
+            assert.equal(await calculator.total(), row.total);
         });
     }
 });
@@ -215,46 +220,45 @@ describe('before the program has loaded', () => {
     test('the window paints at once; keys clicked then run in order once it has; typing is refused',
          async () => {
         // German settings, so that the window's English words in the page's HTML must give way.
-        const context = await browser.newContext({ locale: 'de-DE' });
-        const page = await context.newPage();
         let loadProgram;
-        const programHeld = new Promise((resolve) => { loadProgram = resolve; });
-        await page.route('**/addition-calculator.wasm', async (route) => {
-            await programHeld;
-            await route.continue();
-        });
-        await page.goto(server.origin, { waitUntil: 'commit' });
-        const calculator = controls(page, new Map());
-        const entry = page.locator('#txtNumbers');
-        await calculator.key('1').click();
-        await calculator.key('2').click();
-        await calculator.key('+').click();
-        await calculator.key('3').click();
-        await entry.press('9');
-        assert.equal(await entry.inputValue(), '0', 'nothing runs before the program has loaded');
-        assert.equal(await calculator.total.textContent(), 'Total: 0');
+        server.holding = { file: 'addition-calculator.wasm',
+                           until: new Promise((resolve) => { loadProgram = resolve; }) };
+        try {
+            const tab = await openTab('about:blank', { locale: 'de-DE' });
+            await tab.goto(server.origin, { early: true });
+            const calculator = controls(tab, new Map());
+            await tab.until(() => document.getElementById('cmd1'));
+            for (const caption of ['1', '2', '+', '3'])
+                await calculator.press(caption);
+            await tab.focus('#txtNumbers');
+            await tab.type('9');
+            assert.equal(await calculator.entry(), '0', 'nothing runs before the program has loaded');
+            assert.equal(await calculator.total(), 'Total: 0');
 
-        loadProgram();
-        await page.waitForFunction(() => document.getElementById('lblTotal').textContent !== 'Total: 0');
-        assert.equal(await calculator.total.textContent(), 'Total: 12');
-        assert.equal(await entry.inputValue(), '3');
-        assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
-        assert.equal(await page.getByRole('textbox', { name: translationsOf('de').get('Entry') }).count(), 1);
-        await context.close();
+            loadProgram();
+            await tab.until(() => document.getElementById('lblTotal').textContent !== 'Total: 0');
+            assert.equal(await calculator.total(), 'Total: 12');
+            assert.equal(await calculator.entry(), '3');
+            assert.equal(await tab.run(() => document.documentElement.lang), 'de');
+            assert.deepEqual(await tab.byRole('textbox', translationsOf('de').get('Entry')), ['txtNumbers']);
+            await tab.profile.close();
+        } finally {
+            server.holding = null;
+        }
     });
 
     test('from a server that does not say the WebAssembly is WebAssembly, it starts all the same',
          async () => {
-        const calculator = await openCalculator({
-            route: ['**/addition-calculator.wasm', async (route) => {
-                const response = await route.fetch();
-                await route.fulfill({ response, headers: { 'content-type': 'application/octet-stream' } });
-            }],
-        });
-        await calculator.key('4').click();
-        await calculator.key('+').click();
-        assert.equal(await calculator.total.textContent(), 'Total: 4');
-        await calculator.close();
+        server.retyped = { file: 'addition-calculator.wasm', type: 'application/octet-stream' };
+        try {
+            const calculator = await openCalculator();
+            await calculator.press('4');
+            await calculator.press('+');
+            assert.equal(await calculator.total(), 'Total: 4');
+            await calculator.close();
+        } finally {
+            server.retyped = null;
+        }
     });
 });
 
@@ -262,72 +266,72 @@ describe('a program that cannot be loaded', () => {
     for (const file of ['addition-calculator.wasm', 'addition-calculator.js']) {
         test(`without ${file} the window takes no clicks, the page says so and tries again`,
              async () => {
-            const context = await browser.newContext();
-            const page = await context.newPage();
-            await page.route(`**/${file}`, (route) => route.abort());
-            await page.goto(server.origin);
-            const note = page.getByRole('alert');
-            await note.waitFor();
-            assert.equal(await note.textContent(), `${title} could not be loaded. Try again`);
-            assert.equal(await page.locator('#frmCalculator').evaluate((window) => window.inert), true,
-                         'a click would wait for a program that never comes');
-            const again = page.getByRole('button', { name: 'Try again' });
-            assert.equal(await focusedName(page), 'Try again');
+            server.dropping = file;
+            try {
+                const tab = await openTab(server.origin);
+                await tab.until(() => !document.getElementById('load-failed').hidden);
+                assert.deepEqual(await tab.byRole('alert'), ['load-failed']);
+                assert.equal(await tab.run(() => document.getElementById('load-failed').textContent),
+                             `${title} could not be loaded. Try again`);
+                assert.equal(await tab.run(() => document.getElementById('frmCalculator').inert), true,
+                             'a click would wait for a program that never comes');
+                assert.equal(await focusedName(tab), 'Try again');
 
-            await page.unroute(`**/${file}`);
-            await again.click();
-            const calculator = controls(page, new Map());
-            await calculator.started();
-            await calculator.key('4').click();
-            await calculator.key('+').click();
-            assert.equal(await calculator.total.textContent(), 'Total: 4');
-            assert.equal(await note.count(), 0);
-            await context.close();
+                server.dropping = null;
+                await tab.click('#load-failed button');
+                const calculator = controls(tab, new Map());
+                await calculator.started();
+                await calculator.press('4');
+                await calculator.press('+');
+                assert.equal(await calculator.total(), 'Total: 4');
+                assert.equal(await tab.run(() => document.getElementById('load-failed').hidden), true);
+                await tab.profile.close();
+            } finally {
+                server.dropping = null;
+            }
         });
     }
 });
 
 // Where a control's text stands on screen: cut when the entry scrolls or overflows its box, or
 // when the total's text reaches past its box, the window or the page.
-async function shownWhole(locator) {
-    return locator.evaluate((control) => {
-        const box = control.getBoundingClientRect();
-        const window = control.parentElement.getBoundingClientRect();
-        let ink = box;
-        if (control instanceof HTMLInputElement) {
-            if (control.scrollWidth > control.clientWidth || control.scrollLeft !== 0)
-                return `the entry scrolls: ${control.scrollWidth} wide in ${control.clientWidth}`;
-        } else {
-            const range = document.createRange();
-            range.selectNodeContents(control);
-            ink = range.getBoundingClientRect();
-        }
-        const within = (inner, outer) => inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5;
-        if (!within(ink, box) || !within(box, window) || ink.left < 0)
-            return `${control.id}: text from ${ink.left} to ${ink.right}, box from ${box.left} `
-                + `to ${box.right}, window from ${window.left} to ${window.right}`;
-        return 'whole';
-    });
-}
+const shownWhole = (tab, id) => tab.run((id) => {
+    const control = document.getElementById(id);
+    const box = control.getBoundingClientRect();
+    const window = control.parentElement.getBoundingClientRect();
+    let ink = box;
+    if (control instanceof HTMLInputElement) {
+        if (control.scrollWidth > control.clientWidth || control.scrollLeft !== 0)
+            return `the entry scrolls: ${control.scrollWidth} wide in ${control.clientWidth}`;
+    } else {
+        const range = document.createRange();
+        range.selectNodeContents(control);
+        ink = range.getBoundingClientRect();
+    }
+    const within = (inner, outer) => inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5;
+    if (!within(ink, box) || !within(box, window) || ink.left < 0)
+        return `${control.id}: text from ${ink.left} to ${ink.right}, box from ${box.left} `
+            + `to ${box.right}, window from ${window.left} to ${window.right}`;
+    return 'whole';
+}, id);
 
 describe('the longest number', () => {
     test('a key writes it whole into the entry and the total, and "CE" puts both back', async () => {
         const calculator = await openCalculator();
-        const { page } = calculator;
-        const designed = async () => [await calculator.entry.boundingBox(),
-                                      await calculator.total.boundingBox(),
-                                      await page.locator('#frmCalculator').boundingBox()];
+        const { tab } = calculator;
+        const designed = async () => Promise.all(['#txtNumbers', '#lblTotal', '#frmCalculator']
+            .map((selector) => boxOf(tab, selector)));
         const asDesigned = await designed();
 
         await typeIntoEntry(calculator, '-1.23456789012345E+307');
-        await calculator.key('1').click();
-        assert.equal(await calculator.entry.inputValue(), '-1.23456789012345E+308');
-        assert.equal(await shownWhole(calculator.entry), 'whole');
-        await calculator.key('+').click();
-        assert.equal(await calculator.total.textContent(), 'Total: -1.23456789012345E+308');
-        assert.equal(await shownWhole(calculator.total), 'whole');
+        await calculator.press('1');
+        assert.equal(await calculator.entry(), '-1.23456789012345E+308');
+        assert.equal(await shownWhole(tab, 'txtNumbers'), 'whole');
+        await calculator.press('+');
+        assert.equal(await calculator.total(), 'Total: -1.23456789012345E+308');
+        assert.equal(await shownWhole(tab, 'lblTotal'), 'whole');
 
-        await calculator.key('CE').click();
+        await calculator.press('CE');
         assert.deepEqual(await designed(), asDesigned);
         await calculator.close();
     });
@@ -336,30 +340,32 @@ describe('the longest number', () => {
 describe('the user\'s place', () => {
     test('under German settings the separator is a comma and the words are German', async () => {
         const calculator = await openCalculator({ locale: 'de-DE' });
-        const { words } = calculator;
+        const { tab, words } = calculator;
         assert.notEqual(words('Entry'), 'Entry', 'the German translations are read');
         await typeIntoEntry(calculator, '0,1');
-        await calculator.key('+').click();
+        await calculator.press('+');
         await typeIntoEntry(calculator, '0,2');
-        await calculator.key('+').click();
-        assert.equal(await calculator.total.textContent(), 'Total: 0,3');
+        await calculator.press('+');
+        assert.equal(await calculator.total(), 'Total: 0,3');
         await typeIntoEntry(calculator, '2,5');
-        await calculator.key('4').click();
-        assert.equal(await calculator.entry.inputValue(), '29');
+        await calculator.press('4');
+        assert.equal(await calculator.entry(), '29');
 
         await typeIntoEntry(calculator, '2.5');
-        await calculator.key('4').click();
-        const report = await calculator.report.textContent();
-        assert.ok(report.includes(words('Type mismatch')), report);
-        assert.ok(report.includes(words('The entry is not a number, so the total is unchanged.')),
-                  report);
-        await calculator.report.getByRole('button', { name: words('OK') }).click();
-        assert.equal(await calculator.entry.inputValue(), '2.5');
-        assert.equal(await calculator.total.textContent(), 'Total: 0,3');
+        await calculator.press('4');
+        const report = await calculator.report();
+        assert.ok(report?.includes(words('Type mismatch')), report);
+        assert.ok(report.includes(words('The entry is not a number, so the total is unchanged.')), report);
+        assert.deepEqual(await tab.byRole('dialog', title), ['report']);
+        await calculator.dismissReport();
+        assert.equal(await calculator.entry(), '2.5');
+        assert.equal(await calculator.total(), 'Total: 0,3');
 
-        await calculator.key('Off').click();
-        assert.ok(await calculator.page.getByText(words('The calculator has ended.')).isVisible());
-        assert.ok(await calculator.page.getByRole('button', { name: words('Start again') }).isVisible());
+        await calculator.press('Off');
+        assert.equal(await tab.run(() => document.getElementById('ended').innerText.split('\n')[0]),
+                     words('The calculator has ended.'));
+        assert.equal(await tab.run(() => document.querySelector('#ended button').textContent),
+                     words('Start again'));
         await calculator.close();
     });
 
@@ -370,8 +376,8 @@ describe('the user\'s place', () => {
         test(`under ${locale} settings the page speaks ${lang}`, async () => {
             const calculator = await openCalculator({ locale });
             const entry = language ? translationsOf(language).get('Entry') : 'Entry';
-            assert.equal(await calculator.page.evaluate(() => document.documentElement.lang), lang);
-            assert.equal(await calculator.page.getByRole('textbox', { name: entry, exact: true }).count(), 1);
+            assert.equal(await calculator.tab.run(() => document.documentElement.lang), lang);
+            assert.deepEqual(await calculator.tab.byRole('textbox', entry), ['txtNumbers']);
             await calculator.close();
         });
     }
@@ -381,72 +387,75 @@ describe('what a user hears and takes away', () => {
     test('the total is a polite live region, and says the new total with the focus on "+"',
          async () => {
         const calculator = await openCalculator();
-        const { page, context } = calculator;
-        // Chromium's own accessibility tree, as a screen reader gets it.
-        const cdp = await context.newCDPSession(page);
-        const status = async () => {
-            const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+        const { tab } = calculator;
+        // The engine's own accessibility tree, as a screen reader gets it: where the engine's
+        // driver shows it, the region's computed politeness too.
+        const live = async () => {
+            if (engine !== 'chromium')
+                return tab.run(() => document.getElementById('lblTotal').getAttribute('aria-live') ?? 'polite');
+            const devTools = await tab.page.createCDPSession();
+            const { nodes } = await devTools.send('Accessibility.getFullAXTree');
+            await devTools.detach();
             const node = nodes.find((n) => n.role?.value === 'status');
-            const property = (name) => node?.properties?.find((p) => p.name === name)?.value.value;
-            return { live: property('live'), text: await calculator.total.textContent() };
+            return node?.properties?.find((p) => p.name === 'live')?.value.value;
         };
-        assert.deepEqual(await status(), { live: 'polite', text: 'Total: 0' });
+        assert.deepEqual(await tab.byRole('status'), ['lblTotal']);
+        assert.equal(await live(), 'polite');
         for (const caption of ['1', '2', '+']) {
-            await calculator.key(caption).focus();
-            await page.keyboard.press('Space');
+            await tab.focus(`#${keyIds[caption]}`);
+            await tab.press('Space');
         }
-        assert.deepEqual(await status(), { live: 'polite', text: 'Total: 12' });
-        assert.equal(await focusedName(page), '+');
+        assert.equal(await calculator.total(), 'Total: 12');
+        assert.equal(await live(), 'polite');
+        assert.equal(await focusedName(tab), '+');
         await calculator.close();
     });
 
     test('the browser selects the total\'s number and copies it alone', async () => {
         const calculator = await openCalculator();
-        const { page, context } = calculator;
-        await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+        const { tab } = calculator;
         for (const caption of ['1', '2', '+'])
-            await calculator.key(caption).click();
+            await calculator.press(caption);
         // The middle of the number's text, wherever the window's scale puts it.
-        const number = await calculator.total.evaluate((total) => {
-            const text = total.firstChild;
+        const number = await tab.run(() => {
+            const text = document.getElementById('lblTotal').firstChild;
             const range = document.createRange();
             range.setStart(text, text.data.lastIndexOf(' ') + 1);
             range.setEnd(text, text.data.length);
             const { x, y, width, height } = range.getBoundingClientRect();
             return { x: x + width / 2, y: y + height / 2 };
         });
-        await page.mouse.dblclick(number.x, number.y);
-        assert.equal(await page.evaluate(() => getSelection().toString()), '12');
-        await page.keyboard.press('Control+C');
-        const copied = await page.evaluate(async () =>
-            [...new TextEncoder().encode(await navigator.clipboard.readText())]);
-        assert.deepEqual(copied, [...Buffer.from('12')]);
+        await tab.clickAt(number.x, number.y, 2);
+        assert.equal(await tab.run(() => getSelection().toString()), '12');
+        await tab.press('Control+C');
+        // Pasted where the user would paste it, into a text field of another page's kind.
+        await tab.run(() => {
+            const field = document.createElement('textarea');
+            field.id = 'pasted';
+            document.body.prepend(field);
+            field.focus();
+        });
+        await tab.press('Control+V');
+        const pasted = await tab.run(() => [...new TextEncoder().encode(document.getElementById('pasted').value)]);
+        assert.deepEqual(pasted, [...Buffer.from('12')]);
         await calculator.close();
     });
 
-    // "2", the key, "5" typed into the entry, then "+". The keypad's key is sent as a US keyboard
-    // with Num Lock on sends it (playwright's own keyboard has Num Lock off).
-    const pressKey = async (page, code) => {
-        if (code !== 'NumpadDecimal')
-            return page.keyboard.press(code);
-        const cdp = await page.context().newCDPSession(page);
-        const key = { code, key: '.', windowsVirtualKeyCode: 110, location: 3 };
-        await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', text: '.', ...key });
-        await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
-    };
-    for (const [locale, code, entry] of [['de-DE', 'NumpadDecimal', '2,5'],
-                                         ['de-DE', 'Period', '2.5'],
-                                         ['en-US', 'NumpadDecimal', '2.5']]) {
-        test(`under ${locale} settings the key ${code} types "${entry.charAt(1)}"`, async () => {
+    // "2", the key, "5" typed into the entry, then "+": the keypad's key as a US keyboard with Num
+    // Lock on sends it.
+    for (const [locale, key, entry] of [['de-DE', 'NumpadDecimal', '2,5'],
+                                        ['de-DE', 'Period', '2.5'],
+                                        ['en-US', 'NumpadDecimal', '2.5']]) {
+        test(`under ${locale} settings the key ${key} types "${entry.charAt(1)}"`, async () => {
             const calculator = await openCalculator({ locale });
-            const { page } = calculator;
+            const { tab } = calculator;
             await typeIntoEntry(calculator, '2');
-            await pressKey(page, code);
-            await page.keyboard.type('5');
-            assert.equal(await calculator.entry.inputValue(), entry);
+            await tab.press(key);
+            await tab.type('5');
+            assert.equal(await calculator.entry(), entry);
             if (entry !== '2.5' || locale === 'en-US') {
-                await calculator.key('+').click();
-                assert.equal(await calculator.total.textContent(), `Total: ${entry}`);
+                await calculator.press('+');
+                assert.equal(await calculator.total(), `Total: ${entry}`);
             }
             await calculator.close();
         });
@@ -456,28 +465,42 @@ describe('what a user hears and takes away', () => {
 describe('errors', () => {
     test('while the report is open no key runs, whatever sends the click', async () => {
         const calculator = await openCalculator();
-        const { page } = calculator;
-        await calculator.key('5').click();
-        await calculator.key('+').click();
+        const { tab } = calculator;
+        await calculator.press('5');
+        await calculator.press('+');
         await typeIntoEntry(calculator, '12abc');
-        await calculator.key('+').click();
-        assert.match(await calculator.report.textContent(), /Type mismatch/);
-        assert.equal(await focusedName(page), 'OK');
+        await calculator.press('+');
+        assert.match(await calculator.report() ?? 'no report', /Type mismatch/);
+        assert.equal(await focusedName(tab), 'OK');
 
         // A script's click reaches the key through the modal dialog; the mouse meets the dialog.
-        await page.evaluate(() => document.getElementById('cmdCE').click());
-        const ce = await page.locator('#cmdCE').boundingBox();
-        await page.mouse.click(ce.x + ce.width / 2, ce.y + ce.height / 2);
-        await page.keyboard.press('Escape');
-        await calculator.report.waitFor({ state: 'detached' });
-        assert.equal(await calculator.entry.inputValue(), '12abc');
-        assert.equal(await calculator.total.textContent(), 'Total: 5');
+        await tab.run(() => document.getElementById('cmdCE').click());
+        const ce = await boxOf(tab, '#cmdCE');
+        await tab.clickAt(ce.x + ce.width / 2, ce.y + ce.height / 2);
+        await tab.press('Escape');
+        await tab.until(() => !document.querySelector('dialog'));
+        assert.equal(await calculator.entry(), '12abc');
+        assert.equal(await calculator.total(), 'Total: 5');
 
         // And the calculator goes on.
-        await calculator.key('CC').click();
-        await calculator.key('3').click();
-        await calculator.key('+').click();
-        assert.equal(await calculator.total.textContent(), 'Total: 8');
+        await calculator.press('CC');
+        await calculator.press('3');
+        await calculator.press('+');
+        assert.equal(await calculator.total(), 'Total: 8');
+        await calculator.close();
+    });
+
+    test('the report\'s words are set in the window\'s typeface', async () => {
+        const calculator = await openCalculator();
+        const { tab } = calculator;
+        await typeIntoEntry(calculator, 'abc');
+        await calculator.press('+');
+        await tab.until(() => document.querySelector('dialog[open]'));
+        const fonts = await tab.run(() => ['#frmCalculator', 'dialog[open]', 'dialog[open] p',
+                                           'dialog[open] button']
+            .map((selector) => getComputedStyle(document.querySelector(selector)).fontFamily));
+        assert.ok(fonts.every((font) => font === fonts[0]), fonts.join(' | '));
+        await calculator.dismissReport();
         await calculator.close();
     });
 });
@@ -485,16 +508,18 @@ describe('errors', () => {
 describe('the end', () => {
     test('"Off" ends the calculator, and the page offers to start it again', async () => {
         const calculator = await openCalculator();
-        const { page } = calculator;
-        await calculator.key('4').click();
-        await calculator.key('+').click();
-        await calculator.key('Off').click();
-        assert.equal(await page.getByRole('button').count(), 1);
-        assert.ok(await page.getByText('The calculator has ended.').isVisible());
-        await page.getByRole('button', { name: 'Start again' }).click();
+        const { tab } = calculator;
+        await calculator.press('4');
+        await calculator.press('+');
+        await calculator.press('Off');
+        assert.equal(await tab.run(() => [...document.querySelectorAll('button')]
+            .filter((button) => button.checkVisibility()).length), 1, 'one button left');
+        assert.equal(await tab.run(() => document.getElementById('ended').innerText.split('\n')[0]),
+                     'The calculator has ended.');
+        await tab.click('#ended button');
         await calculator.started();
-        assert.equal(await calculator.entry.inputValue(), '0');
-        assert.equal(await calculator.total.textContent(), 'Total: 0');
+        assert.equal(await calculator.entry(), '0');
+        assert.equal(await calculator.total(), 'Total: 0');
         await calculator.close();
     });
 });
@@ -502,16 +527,19 @@ describe('the end', () => {
 describe('offline', () => {
     test('after its first visit the page starts and adds with no network', async () => {
         const calculator = await openCalculator();
-        const { page, context } = calculator;
-        await page.evaluate(() => navigator.serviceWorker.ready);
-        await context.setOffline(true);
-        await page.reload();
-        await calculator.started();
-        await calculator.key('1').click();
-        await calculator.key('2').click();
-        await calculator.key('+').click();
-        assert.equal(await calculator.total.textContent(), 'Total: 12');
-        await context.setOffline(false);
+        const { tab } = calculator;
+        await tab.run(() => navigator.serviceWorker.ready.then(() => true));
+        server.offline = true;
+        try {
+            await tab.reload();
+            await calculator.started();
+            await calculator.press('1');
+            await calculator.press('2');
+            await calculator.press('+');
+            assert.equal(await calculator.total(), 'Total: 12');
+        } finally {
+            server.offline = false;
+        }
         await calculator.close();
     });
 });
