@@ -10,6 +10,7 @@
 // settings a test asks for, and kept until the test file ends; each profile opened in it is fresh.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
+import { createServer } from 'node:net';
 import { after } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import webdriver from 'selenium-webdriver';
@@ -77,8 +78,6 @@ const launchers = {
                 'intl.accept_languages': locale,
                 'intl.locale.requested': locale,
                 'layout.css.prefers-color-scheme.content-override': colorScheme === 'dark' ? 0 : 1,
-                // The clipboard's contents to a page's script without asking, as the copy test reads.
-                'dom.events.testing.asyncClipboard': true,
             },
             env: { ...process.env, LC_ALL: posixLocale(locale) },
         });
@@ -103,10 +102,6 @@ function puppeteerBrowser(browser, prepare) {
                     await prepare(page);
                     return puppeteerTab(page);
                 },
-                async grantClipboard(origin) {
-                    if (engine === 'chromium')
-                        await context.overridePermissions(origin, ['clipboard-read', 'clipboard-write']);
-                },
                 close: () => context.close(),
             };
         },
@@ -116,7 +111,7 @@ function puppeteerBrowser(browser, prepare) {
 
 // A puppeteer key name for each of the names the tests use.
 const puppeteerKey = (name) => ({ Control: 'Control', Shift: 'Shift', A: 'KeyA', C: 'KeyC',
-                                  Space: 'Space', Period: 'Period' }[name] ?? name);
+                                  Space: ' ', Period: 'Period' }[name] ?? name);
 
 function puppeteerTab(page) {
     const problems = [];
@@ -190,10 +185,8 @@ async function webkitBrowser({ locale, colorScheme, size }) {
     };
     const xServer = startProcess('Xvfb', ['-displayfd', '1', '-nolisten', 'tcp', '-noreset',
                                           '-screen', '0', `${size.width}x${size.height}x24`]);
-    const display = `:${(await firstLine(xServer.stdout)).trim()}`;
+    const display = `:${(await firstLine(xServer.stdout))[1]}`;
     startProcess('openbox', [], { DISPLAY: display });
-    const driver = startProcess('WebKitWebDriver', ['--port=0'], { DISPLAY: display });
-    const port = (await firstLine(driver.stdout, /port (\d+)/))[1];
     const capabilities = {
         browserName: 'MiniBrowser',
         'webkitgtk:browserOptions': {
@@ -203,25 +196,37 @@ async function webkitBrowser({ locale, colorScheme, size }) {
     };
     const sessions = new Set();
     return {
+        // A driver takes one session at a time: each profile has a driver of its own.
         async newProfile() {
+            const port = await freePort();
+            const driver = startProcess('WebKitWebDriver', [`--port=${port}`], { DISPLAY: display });
+            await untilListening(port);
             const session = await new webdriver.Builder().usingServer(`http://127.0.0.1:${port}`)
                 .withCapabilities(capabilities).build();
+            session.driver = driver;
             sessions.add(session);
             await session.manage().setTimeouts({ script: 30000 });
-            // The session ends with its last window: a blank one is kept open.
-            const home = await session.getWindowHandle();
+            // The session ends with its last window, so its first is never closed: a tab closed
+            // there goes blank. It is the one tab WebKitGTK shows, and a page hidden in another
+            // tab gets no animation frames: each profile's tabs take turns in it.
+            const first = await session.getWindowHandle();
+            let firstInUse = false;
             await untilViewport(session, size);
             return {
                 async newTab() {
-                    await session.switchTo().newWindow('tab');
-                    return webkitTab(session, await session.getWindowHandle(), size);
+                    assert.ok(!firstInUse, 'one tab at a time in a WebKit profile');
+                    firstInUse = true;
+                    await session.switchTo().window(first);
+                    return webkitTab(session, first, size, async () => {
+                        await session.get('about:blank');
+                        firstInUse = false;
+                    });
                 },
-                async grantClipboard() {},
                 async close() {
                     sessions.delete(session);
                     await session.quit();
+                    driver.kill();
                 },
-                home,
             };
         },
         async close() {
@@ -245,6 +250,23 @@ function firstLine(stream, pattern = /^(\d+)$/m) {
         });
         stream.on('end', () => reject(new Error(`not said: ${pattern}\n${said}`)));
     });
+}
+
+const freePort = () => new Promise((resolve) => {
+    const probe = createServer().listen(0, '127.0.0.1', () => {
+        const { port } = probe.address();
+        probe.close(() => resolve(port));
+    });
+});
+
+async function untilListening(port) {
+    for (let tries = 0; tries < 100; ++tries) {
+        const ready = await fetch(`http://127.0.0.1:${port}/status`).then((r) => r.ok, () => false);
+        if (ready)
+            return;
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    assert.fail(`WebKitWebDriver never listened on port ${port}`);
 }
 
 // The window manager makes the window full-screen a moment after it is shown.
@@ -279,7 +301,7 @@ function noteProblems() {
     };
 }
 
-function webkitTab(session, handle, size) {
+function webkitTab(session, handle, size, closeTab) {
     const here = () => session.switchTo().window(handle);
     const run = async (fn, ...args) => {
         await here();
@@ -306,7 +328,7 @@ function webkitTab(session, handle, size) {
             // WebDriver's navigation waits for the load event, which a held request holds back.
             await session.executeScript('setTimeout(() => location.assign(arguments[0]))', url);
             await this.until((url) => location.href === url && document.readyState !== 'loading',
-                             {}, url);
+                             {}, new URL(url).href);
             await afterLoad();
         },
         async reload() {
@@ -319,16 +341,20 @@ function webkitTab(session, handle, size) {
             await here();
             const ids = [];
             for (const element of await session.findElements(webdriver.By.css('[id]'))) {
-                if (await element.getAriaRole() === role
-                    && (name === undefined || await element.getAccessibleName() === name))
+                // An element outside the accessibility tree (hidden, or a script) has no role.
+                const found = await element.getAriaRole().catch((error) => `(${error.message})`);
+                if (found === role && (name === undefined || await element.getAccessibleName() === name))
                     ids.push(await element.getAttribute('id'));
             }
             return ids;
         },
+        // Polls with a script that returns at once: one that waits could outlive its page.
         async until(fn, { timeout = 15000 } = {}, ...args) {
             const end = Date.now() + timeout;
             for (;;) {
-                const value = await run(fn, ...args).catch(() => undefined);
+                await here();
+                const value = await session.executeScript(
+                    `return (${fn}).apply(null, ${JSON.stringify(args)})`).catch(() => undefined);
                 if (value)
                     return value;
                 if (Date.now() > end)
@@ -339,7 +365,7 @@ function webkitTab(session, handle, size) {
         async click(selector) {
             await here();
             const element = await session.findElement(webdriver.By.css(selector));
-            await actions((a) => a.move({ origin: element }).press().release());
+            await element.click();
         },
         clickAt: (x, y, count = 1) => actions((a) => {
             a.move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT });
@@ -370,8 +396,7 @@ function webkitTab(session, handle, size) {
                                    ...performance.getEntriesByType('resource').map((entry) => entry.name)]),
         async close() {
             await here();
-            await session.close();
-            await session.switchTo().window((await session.getAllWindowHandles())[0]);
+            await closeTab();
         },
         size,
     };
