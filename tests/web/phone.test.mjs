@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The page for every user, in Debian's chromium: on a phone (emulated), for axe-core's WCAG 2.2 AA
-// checks at phone and desktop sizes, in the dark, under WCAG's wider text spacing, with a screen
-// reader's view of the error dialog, in a tab the browser discards, and served by serve.mjs with
-// its headers.
+// The page for every user, in the browser engine that ENGINE names (engines.mjs): on a phone's
+// screen, for axe-core's WCAG 2.2 AA checks at phone and desktop sizes, in the dark, under WCAG's
+// wider text spacing, with a screen reader's view of the error dialog, in a tab the browser
+// discards, and served by serve.mjs with its headers.
 //   SITE  the folder that `make web` fills
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
@@ -11,72 +11,111 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
-import { ws } from 'playwright-core/lib/utilsBundle';
-import { serve } from '../../desktop/web/serve.mjs';
+import WebSocket from 'ws';
+import { headersFor, serve as serveAsShipped } from '../../desktop/web/serve.mjs';
+import { cannot, desktop, engine, openTab, phone } from './engines.mjs';
 import { serve as serveOtherOrigin } from './static_server.mjs';
-import { browser, server, serveAndLaunchChromium } from './chromium.mjs';
+import { server, serveThePage } from './served.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-const phone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
-const desktop = { viewport: { width: 1280, height: 720 } };
 const keys = ['cmd0', 'cmd1', 'cmd2', 'cmd3', 'cmd4', 'cmd5', 'cmd6', 'cmd7', 'cmd8', 'cmd9',
               'cmdAdd', 'cmdCC', 'cmdCE', 'cmdOff'];
-serveAndLaunchChromium(serve);
+serveThePage({ headersFor });
 
 
-async function started(page) {
-    await page.waitForFunction(() => document.getElementById('txtNumbers')?.readOnly === false);
+async function open(settings = {}) {
+    const tab = await openTab(server.origin, settings);
+    await tab.until(() => document.getElementById('txtNumbers')?.readOnly === false);
+    return tab;
 }
 
-async function open(options = {}) {
-    const context = await browser.newContext(options);
-    const page = await context.newPage();
-    await page.goto(server.origin);
-    await started(page);
-    return { context, page };
+async function press(tab, ...ids) {
+    for (const id of ids)
+        await tab.click(`#${id}`);
 }
 
-async function press(page, ...names) {
-    for (const name of names)
-        await page.getByRole('button', { name, exact: true }).click();
+async function typeIntoEntry(tab, text) {
+    await tab.click('#txtNumbers');
+    await tab.press('Control+A');
+    await tab.press('Delete');
+    await tab.type(text);
 }
 
-const box = (page, id) => page.locator(`#${id}`).boundingBox();
+const box = (tab, id) => tab.run((id) => {
+    const { x, y, width, height } = document.getElementById(id).getBoundingClientRect();
+    return { x, y, width, height };
+}, id);
 
 describe('on a phone, 390 by 844', () => {
-    test('the window fills the width, every key is a finger\'s size and a tap never opens the '
-         + 'keyboard', async () => {
-        const { context, page } = await open(phone);
-        const window = await box(page, 'frmCalculator');
+    test('the window fills the width and every key is a finger\'s size', async () => {
+        const tab = await open({ size: phone });
+        const window = await box(tab, 'frmCalculator');
         assert.ok(window.width >= 0.8 * 390 || window.height >= 0.8 * 844, JSON.stringify(window));
         assert.ok(window.x >= 0 && window.x + window.width <= 390.5, 'within the viewport');
         for (const key of keys) {
-            const { width, height } = await box(page, key);
+            const { width, height } = await box(tab, key);
             assert.ok(width >= 24 && height >= 24, `${key}: ${width} by ${height}`);
             if (/^cmd\d$/.test(key))
                 assert.ok(height >= 44, `${key}: ${height} high`);
         }
         // The design's proportions: the window and a digit key scaled alike.
-        const seven = await box(page, 'cmd7');
+        const seven = await box(tab, 'cmd7');
         assert.ok(Math.abs(seven.width / window.width - 41 / 217) < 0.005);
-        assert.equal(await page.locator('#frmCalculator').evaluate((w) => getComputedStyle(w).touchAction),
-                     'manipulation');
+        // A phone's full keyboard for the entry: a minus, the separator and an exponent; and text
+        // large enough that focusing it does not zoom the page (iOS zooms into smaller text).
+        const entry = await tab.run(() => {
+            const field = document.getElementById('txtNumbers');
+            return { inputMode: field.inputMode, fontSize: parseFloat(getComputedStyle(field).fontSize) };
+        });
+        assert.equal(entry.inputMode, 'text');
+        assert.ok(entry.fontSize >= 16, `the entry's text is ${entry.fontSize} px`);
+        await tab.profile.close();
+    });
 
+    test('a tap runs a key and never opens the keyboard', async (t) => {
+        if (cannot(t, ['chromium', 'firefox'], 'WebKitGTK\'s WebDriver sends no touch input'))
+            return;
+        const tab = await open({ size: phone });
+        assert.equal(await tab.run(() => getComputedStyle(document.getElementById('frmCalculator'))
+            .touchAction), 'manipulation');
         for (const key of ['cmd1', 'cmd2', 'cmdAdd', 'cmd3'])
-            await page.locator(`#${key}`).tap();
-        assert.equal(await page.locator('#lblTotal').textContent(), 'Total: 12');
-        assert.equal(await page.locator('#txtNumbers').inputValue(), '3');
-        assert.notEqual(await page.evaluate(() => document.activeElement.id), 'txtNumbers');
-        // A phone's full keyboard for the entry: a minus, the separator and an exponent.
-        assert.equal(await page.locator('#txtNumbers').getAttribute('inputmode'), 'text');
-        await context.close();
+            await tab.tap(`#${key}`);
+        assert.equal(await tab.run(() => document.getElementById('lblTotal').textContent), 'Total: 12');
+        assert.equal(await tab.run(() => document.getElementById('txtNumbers').value), '3');
+        assert.notEqual(await tab.run(() => document.activeElement.id), 'txtNumbers');
+        await tab.profile.close();
+    });
+
+    test('a home screen takes its icon, colour and whole screen from the page', async () => {
+        const tab = await open({ size: phone });
+        const head = await tab.run(async () => {
+            const icon = document.querySelector('link[rel="apple-touch-icon"]');
+            const image = new Image();
+            image.src = icon.href;
+            await image.decode();
+            const meta = (name) => [...document.querySelectorAll(`meta[name="${name}"]`)]
+                .map((element) => element.content);
+            const rules = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+                .map((rule) => rule.cssText).join('\n');
+            return { icon: [image.naturalWidth, image.naturalHeight], themeColors: meta('theme-color'),
+                     viewport: meta('viewport').join(), rules };
+        });
+        assert.deepEqual(head.icon, [180, 180]);
+        assert.ok(head.themeColors.length > 0 && head.themeColors.every((color) => color !== ''),
+                  `theme-color: ${head.themeColors}`);
+        assert.match(head.viewport, /viewport-fit=cover/);
+        // Nothing under a notch or the home bar: the page keeps the screen's safe area clear.
+        for (const side of ['top', 'right', 'bottom', 'left'])
+            assert.match(head.rules, new RegExp(`env\\(safe-area-inset-${side}`), side);
+        assert.match(head.rules, /text-size-adjust: 100%/);
+        await tab.profile.close();
     });
 });
 
 // axe-core's WCAG 2.0, 2.1 and 2.2 checks at levels A and AA, the target size among them.
-async function axeViolations(page) {
-    await page.evaluate(axeSource);
-    return page.evaluate(async () => {
+async function axeViolations(tab) {
+    await tab.run(new Function(axeSource));
+    return tab.run(async () => {
         const result = await axe.run(document, {
             runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
         });
@@ -85,18 +124,18 @@ async function axeViolations(page) {
 }
 
 describe('axe-core finds no WCAG 2.2 AA violation', () => {
-    for (const [size, options] of [['phone', phone], ['desktop', desktop]]) {
+    for (const [name, size] of [['phone', phone], ['desktop', desktop]]) {
         for (const colorScheme of ['light', 'dark']) {
-            test(`at ${size} size, ${colorScheme}, with the window and with the error dialog`,
+            test(`at ${name} size, ${colorScheme}, with the window and with the error dialog`,
                  async () => {
-                const { context, page } = await open({ ...options, colorScheme });
-                await press(page, '1', '+');
-                assert.deepEqual(await axeViolations(page), [], 'the window');
-                await page.locator('#txtNumbers').fill('x');
-                await press(page, '+');
-                await page.getByRole('dialog').waitFor();
-                assert.deepEqual(await axeViolations(page), [], 'the dialog');
-                await context.close();
+                const tab = await open({ size, colorScheme });
+                await press(tab, 'cmd1', 'cmdAdd');
+                assert.deepEqual(await axeViolations(tab), [], 'the window');
+                await typeIntoEntry(tab, 'x');
+                await press(tab, 'cmdAdd');
+                await tab.until(() => document.querySelector('dialog[open]'));
+                assert.deepEqual(await axeViolations(tab), [], 'the dialog');
+                await tab.profile.close();
             });
         }
     }
@@ -118,37 +157,44 @@ function contrast(foreground, background) {
 describe('in the dark', () => {
     test('the window follows the system\'s dark scheme, its texts at 4.5:1 or more, keys hovered '
          + 'and pressed too', async () => {
-        const { context, page } = await open({ ...desktop, colorScheme: 'dark' });
-        const colors = (id) => page.locator(`#${id}`).evaluate((control) => {
+        const tab = await open({ size: desktop, colorScheme: 'dark' });
+        const colors = (id) => tab.run((id) => {
+            const control = document.getElementById(id);
             const style = getComputedStyle(control);
             const ground = style.backgroundColor === 'rgba(0, 0, 0, 0)'
                 ? getComputedStyle(control.parentElement).backgroundColor : style.backgroundColor;
             return [style.color, ground];
-        });
+        }, id);
         const [, window] = await colors('lblTotal');
         assert.ok(contrast('rgb(0, 0, 0)', window) < 2, `a dark window: ${window}`);
         for (const id of ['lblTotal', 'txtNumbers', ...keys])
             assert.ok(contrast(...await colors(id)) >= 4.5, `${id}: ${await colors(id)}`);
-        const seven = await box(page, 'cmd7');
-        await page.mouse.move(seven.x + seven.width / 2, seven.y + seven.height / 2);
+        const seven = await box(tab, 'cmd7');
+        await tab.mouseMove(seven.x + seven.width / 2, seven.y + seven.height / 2);
         assert.ok(contrast(...await colors('cmd7')) >= 4.5, `hovered: ${await colors('cmd7')}`);
-        await page.mouse.down();
+        await tab.mouseDown();
         assert.ok(contrast(...await colors('cmd7')) >= 4.5, `pressed: ${await colors('cmd7')}`);
-        await page.mouse.up();
-        await context.close();
+        await tab.mouseUp();
+        await tab.profile.close();
     });
 });
 
 describe('text spacing', () => {
     test('with WCAG 1.4.12\'s spacing a long total and entry stay whole within the window',
          async () => {
-        // The user's own style sheet, as a bookmarklet adds it: past the page's policy.
-        const { context, page } = await open({ ...desktop, bypassCSP: true });
-        await page.addStyleTag({ content: `* { line-height: 1.5 !important; letter-spacing: 0.12em !important;
-            word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }` });
-        await page.locator('#txtNumbers').fill('-1.23456789012345E+307');
-        await press(page, '1');
-        const whole = (id) => page.locator(`#${id}`).evaluate((control) => {
+        const tab = await open({ size: desktop });
+        // The user's own style sheet, as a bookmarklet adds it: a constructed sheet, which the
+        // page's policy does not govern.
+        await tab.run(() => {
+            const spacing = new CSSStyleSheet();
+            spacing.replaceSync(`* { line-height: 1.5 !important; letter-spacing: 0.12em !important;
+                word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }`);
+            document.adoptedStyleSheets = [...document.adoptedStyleSheets, spacing];
+        });
+        await typeIntoEntry(tab, '-1.23456789012345E+307');
+        await press(tab, 'cmd1');
+        const whole = (id) => tab.run((id) => {
+            const control = document.getElementById(id);
             const window = control.parentElement.getBoundingClientRect();
             let ink = control.getBoundingClientRect();
             if (control instanceof HTMLInputElement) {
@@ -161,33 +207,39 @@ describe('text spacing', () => {
             }
             return ink.left >= window.left - 0.5 && ink.right <= window.right + 0.5 && ink.left >= 0
                 ? 'whole' : `text ${ink.left} to ${ink.right}, window ${window.left} to ${window.right}`;
-        });
+        }, id);
         assert.equal(await whole('txtNumbers'), 'whole');
-        await press(page, '+');
-        assert.equal(await page.locator('#lblTotal').textContent(), 'Total: -1.23456789012345E+308');
+        await press(tab, 'cmdAdd');
+        assert.equal(await tab.run(() => document.getElementById('lblTotal').textContent),
+                     'Total: -1.23456789012345E+308');
         assert.equal(await whole('lblTotal'), 'whole');
-        await context.close();
+        await tab.profile.close();
     });
 });
 
 describe('the error dialog', () => {
-    test('is described by its message to a screen reader', async () => {
-        const { context, page } = await open();
-        await page.locator('#txtNumbers').fill('12abc');
-        await press(page, '+');
-        await page.getByRole('dialog').waitFor();
-        const cdp = await context.newCDPSession(page);
-        const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-        const dialog = nodes.find((node) => node.role?.value === 'dialog');
-        assert.equal(dialog.name.value, 'Addition Calculator');
-        assert.equal(dialog.description?.value,
-                     'Type mismatch The entry is not a number, so the total is unchanged.');
-        await context.close();
+    test('is named by the window\'s caption and described by its message', async () => {
+        const tab = await open();
+        await typeIntoEntry(tab, '12abc');
+        await press(tab, 'cmdAdd');
+        await tab.until(() => document.querySelector('dialog[open]'));
+        const description = 'Type mismatch The entry is not a number, so the total is unchanged.';
+        assert.deepEqual(await tab.byRole('dialog', 'Addition Calculator'), ['report']);
+        assert.equal(await tab.run(() => document.querySelector('dialog[open]').getAttribute('aria-describedby')
+            .split(' ').map((id) => document.getElementById(id).textContent).join(' ')), description);
+        if (engine === 'chromium') {
+            // Chromium's own accessibility tree, as a screen reader gets it.
+            const devTools = await tab.page.createCDPSession();
+            const { nodes } = await devTools.send('Accessibility.getFullAXTree');
+            const dialog = nodes.find((node) => node.role?.value === 'dialog');
+            assert.equal(dialog.description?.value, description);
+        }
+        await tab.profile.close();
     });
 });
 
 // Chromium's own page for discarding tabs, as its memory saver does (chrome://discards, once its
-// internal pages are enabled). It will not discard a tab that DevTools is attached to, as playwright
+// internal pages are enabled). It will not discard a tab that DevTools is attached to, as puppeteer
 // is to every tab of its browsers, so this browser is driven over the DevTools protocol one tab at
 // a time, and the calculator's tab is let go before it is discarded.
 async function chromiumOfOurOwn() {
@@ -212,7 +264,7 @@ async function chromiumOfOurOwn() {
             return this.attach(tab);
         },
         async attach(tab) {
-            const socket = new ws(tab.webSocketDebuggerUrl);
+            const socket = new WebSocket(tab.webSocketDebuggerUrl);
             await new Promise((resolve, reject) => socket.once('open', resolve).once('error', reject));
             let id = 0;
             const waiting = new Map();
@@ -273,7 +325,9 @@ const state = `${untilStarted}.then(() => [document.wasDiscarded,
     document.getElementById('txtNumbers').value, document.getElementById('lblTotal').textContent])`;
 
 describe('a tab the browser discards', () => {
-    test('comes back with its entry and total; a reload begins at 0', async () => {
+    test('comes back with its entry and total; a reload begins at 0', async (t) => {
+        if (cannot(t, ['chromium'], 'only chromium lets a driver discard a tab (chrome://discards)'))
+            return;
         const ownChromium = await chromiumOfOurOwn();
         try {
             let calculator = await ownChromium.open(`${server.origin}/`);
@@ -312,6 +366,7 @@ describe('a tab the browser discards', () => {
 
 describe('served by serve.mjs (make serve-web)', () => {
     test('each file has its type, its Cache-Control and no framing by other origins', async () => {
+        const asShipped = await serveAsShipped(process.env.SITE);
         const expected = {
             '/': ['text/html; charset=utf-8', 'no-cache'],
             '/service-worker.js': ['text/javascript; charset=utf-8', 'no-cache'],
@@ -319,34 +374,36 @@ describe('served by serve.mjs (make serve-web)', () => {
             '/addition-calculator.wasm': ['application/wasm', 'no-cache'],
             '/calculator.css': ['text/css; charset=utf-8', 'no-cache'],
         };
-        const worker = await (await fetch(`${server.origin}/service-worker.js`)).text();
+        const worker = await (await fetch(`${asShipped.origin}/service-worker.js`)).text();
         const runtime = worker.match(/workbox-[0-9a-f]+/)[0];
         expected[`/${runtime}.js`] = ['text/javascript; charset=utf-8', 'max-age=31536000, immutable'];
         for (const [path, [type, caching]] of Object.entries(expected)) {
-            const response = await fetch(`${server.origin}${path}`);
+            const response = await fetch(`${asShipped.origin}${path}`);
             assert.equal(response.status, 200, path);
             assert.deepEqual([response.headers.get('content-type'), response.headers.get('cache-control')],
                              [type, caching], path);
             assert.equal(response.headers.get('x-frame-options'), 'SAMEORIGIN', path);
             assert.equal(response.headers.get('content-security-policy'), "frame-ancestors 'self'", path);
-            const again = await fetch(`${server.origin}${path}`,
+            const again = await fetch(`${asShipped.origin}${path}`,
                                       { headers: { 'If-None-Match': response.headers.get('etag') } });
             assert.equal(again.status, 304, `${path} unchanged`);
         }
-        assert.equal((await fetch(`${server.origin}/../../etc/passwd`)).status, 404);
+        assert.equal((await fetch(`${asShipped.origin}/../../etc/passwd`)).status, 404);
 
-        // A page of another origin that frames the calculator gets no calculator.
+        // A page of another origin that frames the calculator gets no calculator: the framed page is
+        // refused before its script asks for the program.
         const folder = mkdtempSync(join(tmpdir(), 'framing-'));
-        writeFileSync(join(folder, 'index.html'), `<iframe src="${server.origin}/"></iframe>`);
+        writeFileSync(join(folder, 'index.html'), `<iframe src="${asShipped.origin}/"></iframe>`);
         const other = await serveOtherOrigin(folder);
-        const context = await browser.newContext();
-        const page = await context.newPage();
-        const refused = page.waitForEvent('console', (message) => /frame-ancestors|X-Frame-Options/.test(message.text()));
-        await page.goto(other.origin);
-        await refused;
-        assert.equal(await page.frameLocator('iframe').getByRole('button', { name: '1', exact: true }).count(), 0);
-        await context.close();
+        const asked = [];
+        asShipped.on('request', (request) => asked.push(request.url));
+        const tab = await openTab(other.origin);
+        await tab.until(() => document.readyState === 'complete');
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        assert.deepEqual(asked, ['/'], 'only the framed page itself is asked for');
+        await tab.profile.close();
         other.close();
         rmSync(folder, { recursive: true });
+        asShipped.close();
     });
 });
