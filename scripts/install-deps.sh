@@ -29,10 +29,14 @@ package=(
 windows=(
     cmake g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wixl msitools faketime zip python3
 )
-# node and npm run the browser tests' driver, installed by npm from tests/web/package-lock.json;
-# Debian's npm only where no npm came with node already.
+# node and npm run the browser tests' drivers, installed by npm from tests/web/package-lock.json;
+# Debian's npm only where no npm came with node already. The page is tested in three engines, each
+# speaking the user's language as a user's does: chromium and firefox-esr with their German
+# language packs, WebKitGTK's MiniBrowser (under webkit2gtk-driver) from the process's locale, so
+# every locale is installed; WebKit runs full-screen under openbox on an X server of its own.
 web=(
-    cmake libfast-float-dev libfmt-dev emscripten nodejs chromium fonts-dejavu-core
+    cmake libfast-float-dev libfmt-dev emscripten nodejs chromium chromium-l10n fonts-dejavu-core
+    firefox-esr firefox-esr-l10n-de webkit2gtk-driver locales-all xvfb openbox
 )
 command -v npm >/dev/null || web+=(npm)
 

@@ -94,7 +94,12 @@
         window_.inert = true;
         note.hidden = false;
         const again = note.querySelector('button');
-        again.addEventListener('click', () => location.reload());
+        // WebKit keeps a failed request's failure in its memory cache and answers the reloaded
+        // page's request from there, without asking the network: the program's files are asked
+        // for afresh first, which replaces what it kept.
+        const askAfresh = (file) => fetch(file, { cache: 'reload' }).catch(() => {});
+        again.addEventListener('click', () => Promise.all([programFile, wasmFile].map(askAfresh))
+            .finally(() => location.reload()));
         again.focus();
     };
     window_.addEventListener('click', (event) => {
