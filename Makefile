@@ -12,7 +12,7 @@
 # a distribution would. make bench, bench-click, bench-startup: build the benchmarks into
 # build-bench/ and run them; make bench-windows: the 64-bit Windows program's start-up under Wine;
 # make bench-windows-x86: the 32-bit one's, under emulation; make bench-windows-long-entry: long
-# pastes into its entry; make bench-web: the web page's time to a usable window in chromium. Extra
+# pastes into its entry; make bench-web: the web page's time to a usable window in chromium, firefox and webkit. Extra
 # CMake options go in CMAKE_ARGS.
 
 .PHONY: run program test build windows windows-check web serve-web sanitize package \
@@ -122,8 +122,8 @@ bench-windows-long-entry:
 	cmake --build --preset windows-x64 --target addition-calculator-win32 bare-edit-win32 wine_driver
 	bash bench/windows/long_entry.sh
 
-# The web page's time to a painted, usable window in headless chromium, beside a static page of the
-# same sixteen elements, loaded in turns (bench/WEB.md).
+# The web page's time to a painted, usable window in each browser engine, beside a static page of
+# the same sixteen elements, loaded in turns (bench/WEB.md).
 bench-web: web
 	npm ci --prefix tests/web --no-audit --no-fund --silent
-	node bench/web/bench_web.mjs build-web
+	for engine in chromium firefox webkit; do ENGINE=$$engine node bench/web/bench_web.mjs build-web || exit; done

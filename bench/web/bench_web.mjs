@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Time to a painted, usable calculator in headless chromium, beside a static HTML page with the
-// same sixteen elements, the same style sheet and the same places, served side by side from one
-// server and loaded in turns, each in a fresh profile (a first visit: no cache, no service worker).
+// Time to a painted, usable calculator in the browser engine that ENGINE names (chromium, firefox
+// or webkit, driven as the page tests drive them: tests/web/engines.mjs), beside a static HTML page
+// with the same sixteen elements, the same style sheet and the same places, served side by side
+// from one server and loaded in turns, each in a fresh profile (a first visit: no cache, no service
+// worker).
 // The figure is the time to a window that is painted and takes clicks: the static page's first
 // contentful paint; for the calculator the later of that paint and the moment its window takes
 // clicks (a key clicked from then on runs, once the program has loaded if not before). After each
@@ -9,11 +11,11 @@
 // its time goes: when each file arrives, when the page hands the WebAssembly to the browser, when
 // that is compiled and instantiated, and when the program is ready (its window shown, its entry
 // open to typing), which the last line sets beside the static page's paint.
-// Usage: node bench_web.mjs SITE [ROUNDS]
+// Usage: ENGINE=chromium node bench_web.mjs SITE [ROUNDS]
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
+import { closeBrowsers, engine, openTab } from '../../tests/web/engines.mjs';
 import { serve } from '../../tests/web/static_server.mjs';
 
 const [site, rounds = '21'] = process.argv.slice(2);
@@ -23,12 +25,14 @@ const [site, rounds = '21'] = process.argv.slice(2);
 function staticPage() {
     const window = readFileSync(join(site, 'index.html'), 'utf8').match(/<main[^]*?<\/main>/)[0]
         .replace(' inert', '');
-    return `<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Addition Calculator</title>
+    return `<!DOCTYPE html><html lang="en"><head><script src="bench_marks.js" defer></script><meta charset="utf-8"><title>Addition Calculator</title>
 <link rel="stylesheet" href="calculator.css"></head><body>
 ${window}</body></html>`;
 }
 
-// Runs in the page before its own scripts: notes when the WebAssembly is handed over and when it
+// Runs in the page before its own scripts, from a file of its own that the copy's index.html names
+// first, deferred as the page's own script is, so that it holds up neither the page's reading nor
+// its paint (no driver of every engine can add a script to a page before its own): notes when the WebAssembly is handed over and when it
 // is ready, and when the calculator is, without changing what the page does.
 function markStart() {
     const marks = (window.benchMarks = {});
@@ -54,38 +58,35 @@ function markStart() {
     }).observe(document, { attributes: true, childList: true, subtree: true });
 }
 
-async function load(browser, url) {
-    const context = await browser.newContext();
-    await context.addInitScript(markStart);
-    const page = await context.newPage();
-    await page.goto(url);
-    const paint = await page.evaluate(() => new Promise((resolve) => {
+async function load(url) {
+    const tab = await openTab(url);
+    const paint = await tab.run(() => new Promise((resolve) => {
         new PerformanceObserver((list) => {
             const entry = list.getEntries().find((e) => e.name === 'first-contentful-paint');
             if (entry)
                 resolve(entry.startTime);
         }).observe({ type: 'paint', buffered: true });
     }));
-    const state = () => page.evaluate(() => [document.getElementById('txtNumbers').value,
+    const state = () => tab.run(() => [document.getElementById('txtNumbers').value,
                                              document.getElementById('lblTotal').textContent].join('|'));
     if (await state() !== '0|Total: 0')
         throw new Error(`${url} shows ${await state()}`);
     let marks = {};
     if (!url.endsWith('static.html')) {
-        await page.getByRole('button', { name: '7', exact: true }).click();
-        await page.getByRole('button', { name: '+', exact: true }).click();
-        await page.waitForFunction(() => document.getElementById('lblTotal').textContent === 'Total: 7',
-                                   null, { timeout: 10000 });
+        await tab.click('#cmd7');
+        await tab.click('#cmdAdd');
+        await tab.until(() => document.getElementById('lblTotal').textContent === 'Total: 7',
+                        { timeout: 10000 });
         if (await state() !== '0|Total: 7')
             throw new Error(`7 + gives ${await state()}`);
-        marks = await page.evaluate(() => {
+        marks = await tab.run(() => {
             const arrived = { 'index.html arrived': performance.getEntriesByType('navigation')[0].responseEnd };
             for (const entry of performance.getEntriesByType('resource'))
                 arrived[`${entry.name.split('/').pop()} arrived`] = entry.responseEnd;
             return { ...arrived, ...window.benchMarks };
         });
     }
-    await context.close();
+    await tab.profile.close();
     // A click before the page's script holds it would be lost, so the window is not usable before.
     return { usable: Math.max(paint, marks['window takes clicks'] ?? paint), paint, marks };
 }
@@ -95,31 +96,30 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const folder = mkdtempSync(join(tmpdir(), 'bench-web-'));
 cpSync(site, folder, { recursive: true });
 writeFileSync(join(folder, 'static.html'), staticPage());
+writeFileSync(join(folder, 'bench_marks.js'), `(${markStart})();\n`);
+const index = join(folder, 'index.html');
+writeFileSync(index, readFileSync(index, 'utf8').replace('<head>', '<head><script src="bench_marks.js" defer></script>'));
 const server = await serve(folder);
-const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: process.getuid() === 0 ? ['--no-sandbox'] : [],
-});
 const times = { calculator: [], static: [] };
 const phases = [];
 try {
     // One of each first, not counted: the server's and the browser's first requests.
-    await load(browser, `${server.origin}/`);
-    await load(browser, `${server.origin}/static.html`);
+    await load(`${server.origin}/`);
+    await load(`${server.origin}/static.html`);
     // Each page goes first in every other round, so that neither gains from what the browser
     // still does after the other's load.
     const loadCalculator = async () => {
-        const calculator = await load(browser, `${server.origin}/`);
+        const calculator = await load(`${server.origin}/`);
         times.calculator.push(calculator.usable);
         phases.push({ ...calculator.marks, 'first contentful paint': calculator.paint });
     };
-    const loadStatic = async () => times.static.push((await load(browser, `${server.origin}/static.html`)).usable);
+    const loadStatic = async () => times.static.push((await load(`${server.origin}/static.html`)).usable);
     for (let i = 0; i < Number(rounds); ++i) {
         for (const loadPage of i % 2 ? [loadStatic, loadCalculator] : [loadCalculator, loadStatic])
             await loadPage();
     }
 } finally {
-    await browser.close();
+    await closeBrowsers();
     server.close();
     rmSync(folder, { recursive: true });
 }
@@ -127,7 +127,7 @@ try {
 const calculator = median(times.calculator);
 const staticPageMs = median(times.static);
 const bytes = (file) => readFileSync(join(site, file)).length;
-console.log(`painted and taking clicks, median of ${rounds} fresh loads each:`);
+console.log(`${engine}: painted and taking clicks, median of ${rounds} fresh loads each:`);
 console.log(`  calculator   ${calculator.toFixed(1)} ms  (min ${Math.min(...times.calculator).toFixed(1)}, max ${Math.max(...times.calculator).toFixed(1)})`);
 console.log(`  static page  ${staticPageMs.toFixed(1)} ms  (min ${Math.min(...times.static).toFixed(1)}, max ${Math.max(...times.static).toFixed(1)})`);
 console.log(`  ratio        ${(calculator / staticPageMs).toFixed(2)}`);

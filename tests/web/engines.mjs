@@ -11,7 +11,6 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
-import { after } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import webdriver from 'selenium-webdriver';
 
@@ -31,10 +30,13 @@ export function cannot(t, enginesThatCan, why) {
 }
 
 const browsers = new Map();
-after(async () => {
+
+// Closes every browser started; each test file does so once its tests are done.
+export async function closeBrowsers() {
     for (const browser of browsers.values())
         await (await browser).close();
-});
+    browsers.clear();
+}
 
 // A fresh profile (cookies, caches, service workers) in a browser of these settings.
 export async function newProfile({ locale = 'en-US', colorScheme = 'light', size = desktop } = {}) {
