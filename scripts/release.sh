@@ -129,7 +129,12 @@ find "$site" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 tar -C "$work" --sort=name --owner=0 --group=0 --numeric-owner --mode=u+rwX,go+rX,go-w \
     -c "$name-web" | gzip -9n >"$dist/$name-web.tar.gz"
 
-(cd "$tree" && reuse spdx) >"$dist/$name-source.spdx"
+# reuse names the document by a random UUID and the time it runs; named by the commit and dated by
+# it instead, the document is the same in every run.
+(cd "$tree" && reuse spdx) | sed -e "s|^DocumentName: .*|DocumentName: $name-source|" \
+    -e "s|^DocumentNamespace: .*|DocumentNamespace: https://spdx.org/spdxdocs/$name-source-$commit|" \
+    -e "s|^Created: .*|Created: $(date -u -d "@$SOURCE_DATE_EPOCH" +%FT%TZ)|" \
+    >"$dist/$name-source.spdx"
 python3 "$tree/scripts/release_sbom.py" "$tree" "$dist" "$name" "$commit"
 
 (cd "$dist" && sha256sum -- * >SHA256SUMS)
