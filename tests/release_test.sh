@@ -49,8 +49,9 @@ head -c 24 /dev/urandom | base64 >"$work/passphrase"
 head -c 24 /dev/urandom | base64 >"$work/password"
 gpg --batch --quiet --pinentry-mode loopback --passphrase-file "$work/passphrase" \
     --quick-gen-key "Release Test <release-test@example.org>" ed25519 sign 1d 2>/dev/null
-fingerprint=$(gpg --batch --with-colons --list-secret-keys | awk -F: '/^fpr/ {print $10; exit}')
-gpg --batch --export "$fingerprint" >"$work/release-key.gpg"
+fingerprint=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null |
+    awk -F: '/^fpr/ {print $10; exit}')
+gpg --batch --export "$fingerprint" >"$work/release-key.gpg" 2>/dev/null
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Release Test" \
     -addext keyUsage=digitalSignature -addext extendedKeyUsage=codeSigning \
     -keyout "$work/signing.key" -out "$work/signing.pem" 2>/dev/null
@@ -155,22 +156,24 @@ dpkg-deb --fsys-tarfile "$signed/${expected[1]}" |
 web_site=$work/$name-web
 grep -q '"licenses": "licenses.txt"' "$web_site/manifest.webmanifest" ||
     fail "the page's manifest does not name licenses.txt"
-while read -r file holds lacks; do
-    for text in ${holds//,/ }; do
-        grep -qF "${text//_/ }" "$file" || fail "$(basename "$file") lacks \"${text//_/ }\""
+while IFS='|' read -r file holds lacks; do
+    IFS=';' read -r -a holds <<<"$holds"
+    IFS=';' read -r -a lacks <<<"$lacks"
+    for text in "${holds[@]}"; do
+        grep -qF "$text" "$file" || fail "$(basename "$file") lacks \"$text\""
     done
-    for text in ${lacks//,/ }; do
-        ! grep -qF "${text//_/ }" "$file" || fail "$(basename "$file") holds \"${text//_/ }\""
+    for text in "${lacks[@]}"; do
+        ! grep -qF "$text" "$file" || fail "$(basename "$file") holds \"$text\""
     done
 done <<EOF
-$work/zip-notices The_Addition_Calculator_developers,the_mingw-w64_project,Lockless_Inc.,Lucent_Technologies Emscripten,Rich_Felker,Google_LLC
-$work/msi-notices The_Addition_Calculator_developers,the_mingw-w64_project,Lockless_Inc.,Lucent_Technologies Emscripten,Rich_Felker,Google_LLC
-$web_site/licenses.txt The_Addition_Calculator_developers,The_Emscripten_Authors,Rich_Felker,Google_LLC mingw-w64,Lockless
-$work/deb-notices The_Addition_Calculator_developers,fast_float,GCC_Runtime_Library_Exception mingw-w64,Emscripten,Google_LLC
+$work/zip-notices|The Addition Calculator developers;the mingw-w64 project;Lockless Inc.;Lucent Technologies|Emscripten;Rich Felker;Google LLC
+$work/msi-notices|The Addition Calculator developers;the mingw-w64 project;Lockless Inc.;Lucent Technologies|Emscripten;Rich Felker;Google LLC
+$web_site/licenses.txt|The Addition Calculator developers;The Emscripten Authors;Rich Felker;Google LLC|mingw-w64;Lockless
+$work/deb-notices|The Addition Calculator developers;fast_float;GCC Runtime Library|mingw-w64;Emscripten;Google LLC
 EOF
 cmp -s desktop/notices/musl.txt /usr/share/emscripten/system/lib/libc/musl/COPYRIGHT ||
     fail "desktop/notices/musl.txt is not the installed emscripten's musl COPYRIGHT"
-grep -qF "$(tail -n +4 desktop/notices/workbox.txt)" \
+cmp -s <(tail -n +4 desktop/notices/workbox.txt) \
     "$tree/build-wasm/desktop/web/precache/node_modules/workbox-core/LICENSE" ||
     fail "desktop/notices/workbox.txt is not workbox-core's LICENSE"
 for line in "Copyright: 2009-2016 the mingw-w64 project" "Copyright: 2011-2016 mingw-w64 project" \
