@@ -10,11 +10,12 @@
 # make package: build the Debian package into build-package/ (PACKAGE_CONTACT in CMAKE_ARGS names
 # its maintainer); make package-check: build it from clean copies as packagers do and check it as
 # a distribution would. make release: every download of the last commit into dist/<version>/, with
-# checksums, a bill of materials and, given the maintainer's keys, signatures. make bench, bench-click, bench-startup: build the benchmarks into
-# build-bench/ and run them; make bench-windows: the 64-bit Windows program's start-up under Wine;
-# make bench-windows-x86: the 32-bit one's, under emulation; make bench-windows-long-entry: long
-# pastes into its entry; make bench-web: the web page's time to a usable window in chromium. Extra
-# CMake options go in CMAKE_ARGS.
+# checksums, a bill of materials and, given the maintainer's keys, signatures. make bench,
+# bench-click, bench-startup: build the benchmarks into build-bench/ and run them; make
+# bench-windows: the 64-bit Windows program's start-up under Wine; make bench-windows-x86: the
+# 32-bit one's, under emulation; make bench-windows-long-entry: long pastes into its entry; make
+# bench-web: the web page's time to a usable window in chromium. Extra CMake options go in
+# CMAKE_ARGS.
 
 .PHONY: run program test build windows windows-check web serve-web sanitize package \
 	package-check release bench bench-click bench-startup bench-windows bench-windows-x86 \

@@ -15,9 +15,10 @@
 #                              .exe files (before they are packed) and both MSIs (Authenticode)
 #   RELEASE_PKCS12_PASSWORD    its password
 #   RELEASE_TIMESTAMP_URL      a timestamp server for the Authenticode signatures (optional)
-# A secret can come from a file instead, RELEASE_GPG_PASSPHRASE_FILE or RELEASE_PKCS12_PASSWORD_FILE
-# (/dev/fd/3 for a descriptor). Either way it reaches gpg and osslsigncode through a pipe, never on a
-# command line, and no other program started here inherits it.
+# A secret can come from a file instead, RELEASE_GPG_PASSPHRASE_FILE or
+# RELEASE_PKCS12_PASSWORD_FILE (/dev/fd/3 for a descriptor). Either way it reaches gpg and
+# osslsigncode through a pipe, never on a command line, and no other program started here
+# inherits it.
 # CMAKE_ARGS as for make package: PACKAGE_CONTACT names the package's maintainer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,9 +53,11 @@ version=$(git show "$commit:CMakeLists.txt" |
 [[ -n $version ]] || fail "no version in CMakeLists.txt's project()"
 # The changelog is the release notes: the package's changelog and the metainfo's releases.
 git show "$commit:desktop/debian/changelog.in" | grep -q "^addition-calculator ($version) " ||
-    fail "version $version has no entry in desktop/debian/changelog.in; add its release notes there first"
+    fail "version $version has no entry in desktop/debian/changelog.in;" \
+        "add its release notes there first"
 [[ -z $(git status --porcelain --untracked-files=no) ]] ||
-    echo "release: the work tree has changes that are not committed; the release is of $commit alone" >&2
+    echo "release: the work tree has changes that are not committed;" \
+        "the release is of $commit alone" >&2
 
 # Before minutes of building: the keys are there and open.
 if [[ -n $gpg_key ]]; then
@@ -131,8 +134,9 @@ tar -C "$work" --sort=name --owner=0 --group=0 --numeric-owner --mode=u+rwX,go+r
 
 # reuse names the document by a random UUID and the time it runs; named by the commit and dated by
 # it instead, the document is the same in every run.
+namespace=https://spdx.org/spdxdocs/$name-source-$commit
 (cd "$tree" && reuse spdx) | sed -e "s|^DocumentName: .*|DocumentName: $name-source|" \
-    -e "s|^DocumentNamespace: .*|DocumentNamespace: https://spdx.org/spdxdocs/$name-source-$commit|" \
+    -e "s|^DocumentNamespace: .*|DocumentNamespace: $namespace|" \
     -e "s|^Created: .*|Created: $(date -u -d "@$SOURCE_DATE_EPOCH" +%FT%TZ)|" \
     >"$dist/$name-source.spdx"
 python3 "$tree/scripts/release_sbom.py" "$tree" "$dist" "$name" "$commit"
@@ -155,8 +159,8 @@ fi
 
 ls -l "$dist"
 if [[ ${#signed[@]} -eq 0 ]]; then
-    echo "release: nothing was signed (no RELEASE_GPG_KEY, no RELEASE_PKCS12): the downloads can be" \
-        "checked against SHA256SUMS only"
+    echo "release: nothing was signed (no RELEASE_GPG_KEY, no RELEASE_PKCS12):" \
+        "the downloads can be checked against SHA256SUMS only"
 else
     printf 'release: signed %s\n' "${signed[@]}"
     [[ -n $gpg_key ]] || echo "release: SHA256SUMS is not signed (no RELEASE_GPG_KEY)"

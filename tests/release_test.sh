@@ -31,7 +31,7 @@ echo "PASS: reuse lint: every file states its licence and copyright"
 
 # A version with no entry in the changelog is refused before anything is built.
 git clone -q . "$work/unreleased"
-sed -i 's/^project(addition-calculator VERSION [0-9.]*/project(addition-calculator VERSION 9.9.9.9/' \
+sed -i 's/^\(project(addition-calculator VERSION\) [0-9.]*/\1 9.9.9.9/' \
     "$work/unreleased/CMakeLists.txt"
 git -C "$work/unreleased" -c user.name=Test -c user.email=test@example.org commit -qam "9.9.9.9"
 if bash "$work/unreleased/scripts/release.sh" >"$work/unreleased.log" 2>&1; then
@@ -84,9 +84,10 @@ cp -r "dist/$version" "$signed"
 expected=("$name.tar.gz" "addition-calculator_${version}_$(dpkg --print-architecture).deb"
     "$name-windows-x86.msi" "$name-windows-x86.zip" "$name-windows-x64.msi" "$name-windows-x64.zip"
     "$name-web.tar.gz" "$name-source.spdx" "$name.spdx.json")
-[[ $(ls "$signed") == "$(printf '%s\n' "${expected[@]}" SHA256SUMS SHA256SUMS.asc | LC_ALL=C sort)" ]] ||
+listed() { printf '%s\n' "$@" | LC_ALL=C sort; }
+[[ $(ls "$signed") == "$(listed "${expected[@]}" SHA256SUMS SHA256SUMS.asc)" ]] ||
     fail "the release holds $(ls "$signed" | tr '\n' ' ')"
-[[ $(cut -c67- "$signed/SHA256SUMS" | LC_ALL=C sort) == "$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)" ]] ||
+[[ $(cut -c67- "$signed/SHA256SUMS" | LC_ALL=C sort) == "$(listed "${expected[@]}")" ]] ||
     fail "SHA256SUMS does not list every download: $(cat "$signed/SHA256SUMS")"
 (cd "$signed" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c fails on the release"
 gpgv --keyring "$work/release-key.gpg" "$signed/SHA256SUMS.asc" "$signed/SHA256SUMS" 2>/dev/null ||
@@ -136,7 +137,8 @@ done
 tampered=$work/tampered
 cp -r "$signed" "$tampered"
 flip "$tampered/SHA256SUMS" 0
-if gpgv --keyring "$work/release-key.gpg" "$tampered/SHA256SUMS.asc" "$tampered/SHA256SUMS" 2>/dev/null; then
+if gpgv --keyring "$work/release-key.gpg" "$tampered/SHA256SUMS.asc" "$tampered/SHA256SUMS" \
+    2>/dev/null; then
     fail "gpgv accepts a changed SHA256SUMS"
 fi
 cp "$signed/SHA256SUMS" "$tampered/SHA256SUMS"
