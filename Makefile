@@ -9,14 +9,16 @@
 # it and serve it on 127.0.0.1:8000 with the headers it is meant to have.
 # make package: build the Debian package into build-package/ (PACKAGE_CONTACT in CMAKE_ARGS names
 # its maintainer); make package-check: build it from clean copies as packagers do and check it as
-# a distribution would. make bench, bench-click, bench-startup: build the benchmarks into
-# build-bench/ and run them; make bench-windows: the 64-bit Windows program's start-up under Wine;
-# make bench-windows-x86: the 32-bit one's, under emulation; make bench-windows-long-entry: long
-# pastes into its entry; make bench-web: the web page's time to a usable window in chromium, firefox and webkit. Extra
-# CMake options go in CMAKE_ARGS.
+# a distribution would. make release: every download of the last commit into dist/<version>/, with
+# checksums, a bill of materials and, given the maintainer's keys, signatures. make bench,
+# bench-click, bench-startup: build the benchmarks into build-bench/ and run them; make
+# bench-windows: the 64-bit Windows program's start-up under Wine; make bench-windows-x86: the
+# 32-bit one's, under emulation; make bench-windows-long-entry: long pastes into its entry; make
+# bench-web: the web page's time to a usable window in chromium, firefox and webkit. Extra CMake
+# options go in CMAKE_ARGS.
 
 .PHONY: run program test build windows windows-check web serve-web sanitize package \
-	package-check bench bench-click bench-startup bench-windows bench-windows-x86 \
+	package-check release bench bench-click bench-startup bench-windows bench-windows-x86 \
 	bench-windows-long-entry bench-web
 
 run: program
@@ -75,6 +77,13 @@ package:
 package-check:
 	@bash scripts/install-deps.sh package
 	CMAKE_ARGS="$(CMAKE_ARGS)" bash tests/package_check_test.sh
+
+# Every download of the last commit, built from a clean checkout of it, into dist/<version>/ with
+# SHA256SUMS and the bill of materials, signed when the maintainer's keys are given
+# (scripts/release.sh, docs/building.md).
+release:
+	@bash scripts/install-deps.sh release
+	@CMAKE_ARGS="$(CMAKE_ARGS)" bash scripts/release.sh
 
 bench:
 	@bash scripts/install-deps.sh test

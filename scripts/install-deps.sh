@@ -3,8 +3,9 @@
 # what building and running the program need, "test" adds the tools of the test suite,
 # benchmarks and fuzzers, the Windows cross-build and the web page, "package" adds what building
 # and checking the Debian package need, "windows" alone is what cross-building the Windows
-# programs needs, "web" alone what building the web page and testing it in a browser need.
-#   install-deps.sh run | test | package | windows | web | all     (no argument: all)
+# programs needs, "web" alone what building the web page and testing it in a browser need, and
+# "release" what every download of a release and its signing and checks need.
+#   install-deps.sh run | test | package | windows | web | release | all     (no argument: all)
 set -euo pipefail
 
 run=(
@@ -39,6 +40,11 @@ web=(
     firefox-esr firefox-esr-l10n-de webkit2gtk-driver locales-all xvfb openbox
 )
 command -v npm >/dev/null || web+=(npm)
+# A release: the licences checked, the bill of materials checked against its schema, the signing
+# tools and what the release test unpacks.
+release=(
+    reuse python3-jsonschema gnupg osslsigncode openssl unzip
+)
 
 case ${1:-all} in
 run) packages=("${run[@]}") ;;
@@ -46,9 +52,10 @@ test) packages=("${run[@]}" "${test[@]}" "${windows[@]}" "${web[@]}") ;;
 package) packages=("${run[@]}" "${package[@]}") ;;
 windows) packages=("${windows[@]}") ;;
 web) packages=("${web[@]}") ;;
-all) packages=("${run[@]}" "${test[@]}" "${package[@]}" "${windows[@]}" "${web[@]}") ;;
+release) packages=("${run[@]}" "${package[@]}" "${windows[@]}" "${web[@]}" "${release[@]}") ;;
+all) packages=("${run[@]}" "${test[@]}" "${package[@]}" "${windows[@]}" "${web[@]}" "${release[@]}") ;;
 *)
-    echo "usage: $0 [run|test|package|windows|web|all]" >&2
+    echo "usage: $0 [run|test|package|windows|web|release|all]" >&2
     exit 2
     ;;
 esac

@@ -20,6 +20,7 @@ export const types = {
     '.webmanifest': 'application/manifest+json',
     '.svg': 'image/svg+xml',
     '.png': 'image/png',
+    '.txt': 'text/plain; charset=utf-8',
 };
 
 // The service worker's Workbox runtime is the one such file: workbox-31efb532.js.
