@@ -11,6 +11,7 @@
 # reuse lint. The maintainer is a test contact unless CMAKE_ARGS names one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh release
 export CMAKE_ARGS="-DPACKAGE_CONTACT='Package Check <package-check@example.org>' ${CMAKE_ARGS:-}"
 
 fail() {
