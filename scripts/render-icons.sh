@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Renders the one icon, desktop/org.addcalc.AdditionCalculator.svg, at the hicolor theme's usual
-# sizes into desktop/icons/<size>x<size>/, and the web page's home-screen icon beside them. Run it after editing the SVG; the icons test fails
-# until the PNGs match. With a directory argument, renders there instead (the test does so).
+# sizes into desktop/icons/<size>x<size>/, and the web page's home-screen icon beside them. Run it
+# after editing the SVG; the icons test fails until the PNGs match. With a directory argument,
+# renders there instead (the test does so).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
