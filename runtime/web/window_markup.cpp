@@ -62,13 +62,17 @@ std::string controlMarkup(const ControlDesign &control, std::string_view entryTe
     return {};
 }
 
+// Where the design's font is missing, as it is outside Windows, a sans-serif face stands in.
+std::string familyRule(const FontDesign &font)
+{
+    return " font-family: \"" + std::string(font.family) + "\", sans-serif;";
+}
+
 std::string fontRules(const FontDesign &font)
 {
-    // Where the design's font is missing, as it is outside Windows, a sans-serif face of the same
-    // size and weight stands in.
     char size[32];
     std::snprintf(size, sizeof size, "%gpt", font.pointSize);
-    return " font-family: \"" + std::string(font.family) + "\", sans-serif; font-size: " + size
+    return familyRule(font) + " font-size: " + size
         + "; font-weight: " + std::to_string(font.weight) + ";";
 }
 
@@ -106,6 +110,8 @@ std::string windowStyle(const FormDesign &design)
     std::string css = "#" + std::string(design.name) + " { --width: " + std::to_string(client.width)
         + "px; --height: " + std::to_string(client.height) + "px;" + fontRules(design.font)
         + " }\n";
+    // The report's dialog speaks in the window's typeface, at the page's size, as it is not scaled.
+    css += "dialog {" + familyRule(design.font) + " }\n";
     for (const ControlDesign &control : design.controls)
         css += "#" + std::string(control.name) + " {" + placeRules(placeOf(control, 96, 96))
             + (control.font ? fontRules(*control.font) : std::string()) + " }\n";
