@@ -110,8 +110,9 @@ std::string windowStyle(const FormDesign &design)
     std::string css = "#" + std::string(design.name) + " { --width: " + std::to_string(client.width)
         + "px; --height: " + std::to_string(client.height) + "px;" + fontRules(design.font)
         + " }\n";
-    // The report's dialog speaks in the window's typeface, at the page's size, as it is not scaled.
-    css += "dialog {" + familyRule(design.font) + " }\n";
+    // The report's dialog speaks in the window's typeface, at the page's size, as it is not scaled;
+    // its button too, which the browser's own style sheet gives a typeface of its own.
+    css += "dialog {" + familyRule(design.font) + " }\ndialog button { font-family: inherit; }\n";
     for (const ControlDesign &control : design.controls)
         css += "#" + std::string(control.name) + " {" + placeRules(placeOf(control, 96, 96))
             + (control.font ? fontRules(*control.font) : std::string()) + " }\n";

@@ -61,14 +61,15 @@ describe('on a phone, 390 by 844', () => {
         // The design's proportions: the window and a digit key scaled alike.
         const seven = await box(tab, 'cmd7');
         assert.ok(Math.abs(seven.width / window.width - 41 / 217) < 0.005);
-        // A phone's full keyboard for the entry: a minus, the separator and an exponent; and text
-        // large enough that focusing it does not zoom the page (iOS zooms into smaller text).
+        // A phone's full keyboard for the entry: a minus, the separator and an exponent; and its
+        // text at 16 CSS pixels or more on the screen, the window's scale included.
         const entry = await tab.run(() => {
             const field = document.getElementById('txtNumbers');
             return { inputMode: field.inputMode, fontSize: parseFloat(getComputedStyle(field).fontSize) };
         });
         assert.equal(entry.inputMode, 'text');
-        assert.ok(entry.fontSize >= 16, `the entry's text is ${entry.fontSize} px`);
+        const shown = entry.fontSize * window.width / 217;
+        assert.ok(shown >= 16, `the entry's text is ${shown} px on the screen`);
         await tab.profile.close();
     });
 
@@ -95,8 +96,10 @@ describe('on a phone, 390 by 844', () => {
             await image.decode();
             const meta = (name) => [...document.querySelectorAll(`meta[name="${name}"]`)]
                 .map((element) => element.content);
-            const rules = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
-                .map((rule) => rule.cssText).join('\n');
+            // As shipped: an engine's CSSOM drops what it does not apply on a desktop.
+            const rules = (await Promise.all([...document.styleSheets].map((sheet) => sheet.href
+                ? fetch(sheet.href).then((response) => response.text())
+                : [...sheet.cssRules].map((rule) => rule.cssText).join('\n')))).join('\n');
             return { icon: [image.naturalWidth, image.naturalHeight], themeColors: meta('theme-color'),
                      viewport: meta('viewport').join(), rules };
         });
@@ -107,7 +110,7 @@ describe('on a phone, 390 by 844', () => {
         // Nothing under a notch or the home bar: the page keeps the screen's safe area clear.
         for (const side of ['top', 'right', 'bottom', 'left'])
             assert.match(head.rules, new RegExp(`env\\(safe-area-inset-${side}`), side);
-        assert.match(head.rules, /text-size-adjust: 100%/);
+        assert.match(head.rules, /-webkit-text-size-adjust: 100%/);
         await tab.profile.close();
     });
 });
