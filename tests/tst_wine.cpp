@@ -294,18 +294,23 @@ void TestWine::totalCopiesItsNumberAlone()
 
 // Each key that writes the total raises the live-region event for it, and only those do; a key
 // that writes the entry alone raises it for the entry's news, a static text beside the design's
-// controls that holds the number written. Typing raises none. Both are polite live regions. What a
-// screen reader says on them, Wine cannot show.
+// controls that holds the number written. Typing raises none. Both are polite live regions, made
+// so when a screen reader first asks for the window's accessible object. What a screen reader
+// says on them, Wine cannot show.
 void TestWine::liveRegionsSayWhatKeysWrite()
 {
     VERIFY_STEP(wine.startProgram(windowsProgram()));
+    // With no screen reader, the window raises no live-region event at all.
     VERIFY_STEP(wine.ask("watch"));
+    VERIFY_STEP(wine.askAll(clicks("1 +")));
+    VERIFY_STEP(wine.expect("events", "none"));
+    VERIFY_STEP(wine.ask("reader"));
     VERIFY_STEP(wine.ask("click 1"));
     VERIFY_STEP(wine.expect("events", "Static:1"));
     VERIFY_STEP(wine.ask("click 2"));
     VERIFY_STEP(wine.expect("events", "Static:12"));
     VERIFY_STEP(wine.ask("click +"));
-    VERIFY_STEP(wine.expect("events", "Static:Total: 12"));
+    VERIFY_STEP(wine.expect("events", "Static:Total: 13"));
     VERIFY_STEP(wine.askAll({"type 12abc", "click +"}));
     VERIFY_STEP(wine.expect("message",
                             "Addition Calculator|Type mismatch\\n\\n"

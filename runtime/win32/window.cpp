@@ -393,8 +393,15 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam != firstIdleTimer)
             break;
         KillTimer(windowHandle, firstIdleTimer);
-        annotateForScreenReaders();
+        // A screen reader that runs already says so through this flag; one that starts later, or
+        // sets no flag, asks for the window's accessible object first (WM_GETOBJECT).
+        if (BOOL screenReader = FALSE;
+            SystemParametersInfoW(SPI_GETSCREENREADER, 0, &screenReader, 0) && screenReader)
+            annotateForScreenReaders();
         return 0;
+    case WM_GETOBJECT:
+        annotateForScreenReaders();
+        break;
     case WM_CONTEXTMENU: {
         // The total is a static text, which leaves its clicks to the window; a menu asked for
         // from the keyboard (at -1, -1) is for the control with the focus, which the total never
@@ -417,6 +424,8 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 void Win32Window::annotateForScreenReaders()
 {
+    if (annotations)
+        return;
     const Control &entryControl = *std::ranges::find(controls, entry, &Control::handle);
     annotations.emplace(entry, translated(entryControl.design->accessibleName), total, entryNews);
 }
@@ -482,6 +491,9 @@ LRESULT CALLBACK Win32Window::entryProcedure(HWND entry, UINT message, WPARAM wP
             SendMessageW(entry, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(separator.c_str()));
             return 0;
         }
+        break;
+    case WM_GETOBJECT:
+        runtime->annotateForScreenReaders();
         break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(entry, entryProcedure, 0);

@@ -89,7 +89,9 @@ private:
     HWND lastFocus = nullptr;
     // Whether the character the entry gets next comes from the keypad's decimal key.
     bool decimalKeyDown = false;
-    // Made once the window is first idle, so they cost its first paint nothing.
+    // Made when an accessibility client first asks the window or the entry for its accessible
+    // object (WM_GETOBJECT), or once the window is first idle if a screen reader says it runs: a
+    // start with none loads no COM for them.
     std::optional<AccessibleAnnotations> annotations;
 };
 

@@ -42,6 +42,8 @@
 //   pick                  click the open context menu's one item and wait until it has closed
 //   clipboard [empty]     the clipboard's Unicode text (CF_UNICODETEXT), as the hex of its UTF-16LE
 //                         bytes before the terminating null; or empty the clipboard
+//   reader                ask the window for its accessible object (WM_GETOBJECT), as a screen
+//                         reader does when it meets a window
 //   watch                 from here on, note the live-region events that the window's process
 //                         raises (EVENT_OBJECT_LIVEREGIONCHANGED)
 //   events                the live-region events noted since the last ask, each as class:text of
@@ -991,6 +993,14 @@ std::string Driver::run(const std::string &command, const std::string &argument)
         return pickMenuItem();
     if (command == "clipboard")
         return argument == "empty" ? emptyClipboard() : readClipboard();
+    if (command == "reader") {
+        // As a screen reader meets a window: it asks for its accessible object.
+        DWORD_PTR answer = 0;
+        if (!SendMessageTimeoutW(calculator, WM_GETOBJECT, 0, OBJID_CLIENT, SMTO_BLOCK, 10000,
+                                 &answer))
+            return "error the window did not answer WM_GETOBJECT";
+        return "ok";
+    }
     if (command == "watch")
         return watchLiveRegions();
     if (command == "events")
