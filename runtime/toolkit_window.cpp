@@ -7,12 +7,14 @@ void ToolkitWindow::setEntryText(std::string_view text)
 {
     fitTexts(text, this->text(TextControl::Total));
     writeText(TextControl::Entry, text);
+    entryWritten = true;
 }
 
 void ToolkitWindow::setTotalCaption(std::string_view text)
 {
     fitTexts(this->text(TextControl::Entry), text);
     writeText(TextControl::Total, text);
+    totalWritten = true;
 }
 
 void ToolkitWindow::placeAt(int dpiX, int dpiY)

@@ -5,6 +5,7 @@
 #include "forms_runtime.h"
 #include "layout.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,18 @@ protected:
     void fitTexts() { fitTexts(text(TextControl::Entry), text(TextControl::Total)); }
     void setDecimalSeparator(std::string userSeparator) { separator = std::move(userSeparator); }
 
+    // Runs a key's procedure and gives the number it wrote into the entry, for a screen reader to
+    // say: a user who keys a number by ear hears it grow. Nothing when the key wrote no entry, or
+    // wrote the total as well ("+", "CE"), whose announcement says enough.
+    template <class Procedure> std::optional<std::string> entryKeyedBy(Procedure &&procedure)
+    {
+        entryWritten = totalWritten = false;
+        procedure();
+        if (!entryWritten || totalWritten)
+            return std::nullopt;
+        return text(TextControl::Entry);
+    }
+
     virtual std::string text(TextControl control) const = 0;
     virtual void writeText(TextControl control, std::string_view text) = 0;
     // The width of the control that shows all of `text` in its font: frame, margins and, for the
@@ -51,6 +64,8 @@ private:
     Place totalDesigned{};
     int clientWidthDesigned = 0;
     std::string separator;
+    bool entryWritten = false;
+    bool totalWritten = false;
 };
 
 } // namespace addcalc::runtime

@@ -18,6 +18,8 @@ test=(
     xvfb xauth xdotool xclip libx11-dev x11-utils imagemagick
     weston qt6-wayland
     at-spi2-core dbus-daemon python3-pyatspi
+    orca speech-dispatcher espeak-ng dbus-x11 openbox libglib2.0-bin dconf-gsettings-backend
+    firefox-esr
     desktop-file-utils appstream librsvg2-bin
     clang libclang-rt-14-dev
     libbenchmark-dev libxdamage-dev valgrind

@@ -395,6 +395,9 @@ void TestWindow::screenReadersFindEveryControl()
 
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&ui().window());
     QVERIFY(window);
+    // A frame, as Orca reads a title bar from nothing else.
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), "Addition Calculator");
     QStringList keyNames;
     QAccessibleInterface *entry = nullptr;
     QAccessibleInterface *total = nullptr;

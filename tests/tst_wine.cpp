@@ -47,7 +47,7 @@ private slots:
     void pastedTextIsKeptWholeAndKeysGoOn();
     void totalCopiesItsNumberAlone_data();
     void totalCopiesItsNumberAlone();
-    void totalIsALiveRegion();
+    void liveRegionsSayWhatKeysWrite();
 
 private:
     QString setDecimalSeparator(const QString &separator);
@@ -292,26 +292,38 @@ void TestWine::totalCopiesItsNumberAlone()
     VERIFY_STEP(wine.expect("focus", "Button:+"));
 }
 
-// Each key that writes the total raises the live-region event for it, and only those do; the
-// total is marked a polite live region. What a screen reader says on them, Wine cannot show.
-void TestWine::totalIsALiveRegion()
+// Each key that writes the total raises the live-region event for it, and only those do; a key
+// that writes the entry alone raises it for the entry's news, a static text beside the design's
+// controls that holds the number written. Typing raises none. Both are polite live regions, made
+// so when a screen reader first asks for the window's accessible object. What a screen reader
+// says on them, Wine cannot show.
+void TestWine::liveRegionsSayWhatKeysWrite()
 {
     VERIFY_STEP(wine.startProgram(windowsProgram()));
+    // With no screen reader, the window raises no live-region event at all.
     VERIFY_STEP(wine.ask("watch"));
-    VERIFY_STEP(wine.askAll(clicks("1 2")));
+    VERIFY_STEP(wine.askAll(clicks("1 +")));
     VERIFY_STEP(wine.expect("events", "none"));
+    VERIFY_STEP(wine.ask("reader"));
+    VERIFY_STEP(wine.ask("click 1"));
+    VERIFY_STEP(wine.expect("events", "Static:1"));
+    VERIFY_STEP(wine.ask("click 2"));
+    VERIFY_STEP(wine.expect("events", "Static:12"));
     VERIFY_STEP(wine.ask("click +"));
-    VERIFY_STEP(wine.expect("events", "Static:Total: 12"));
+    VERIFY_STEP(wine.expect("events", "Static:Total: 13"));
     VERIFY_STEP(wine.askAll({"type 12abc", "click +"}));
     VERIFY_STEP(wine.expect("message",
                             "Addition Calculator|Type mismatch\\n\\n"
                                 + explanations.value("Type mismatch")));
     VERIFY_STEP(wine.ask("dismiss"));
     VERIFY_STEP(wine.expect("events", "none"));
+    VERIFY_STEP(wine.ask("click CC"));
+    VERIFY_STEP(wine.expect("events", "Static:0"));
     VERIFY_STEP(wine.ask("click CE"));
     VERIFY_STEP(wine.expect("events", "Static:Total: 0"));
     WineAnnotations annotations(wine);
     VERIFY_STEP(annotations.expect("total", WineAnnotations::liveSetting, "{VT_I4: 1}"));
+    VERIFY_STEP(annotations.expect("news", WineAnnotations::liveSetting, "{VT_I4: 1}"));
 }
 
 QTEST_GUILESS_MAIN(TestWine)

@@ -20,11 +20,14 @@ public:
 
     explicit WineAnnotations(WineSession &wine) : wine(wine) { }
 
-    // The value given for `property` of the client area of the control ("entry", "total"): a text
-    // as it reads, a number as "{VT_I4: N}"; waits for it, as the program annotates once its
-    // window is first idle. An error if there is none.
+    // The value given for `property` of the client area of the control ("entry", "total",
+    // "news"): a text as it reads, a number as "{VT_I4: N}". The program annotates when a screen
+    // reader first asks for the window's accessible object, so the driver asks as one would, then
+    // this waits for the value. An error if there is none.
     QString expect(const QString &control, const char *property, const QString &expected)
     {
+        if (QString failure = wine.ask("reader"); !failure.isEmpty())
+            return failure;
         QString handle;
         if (QString failure = wine.ask("handle " + control, &handle); !failure.isEmpty())
             return failure;

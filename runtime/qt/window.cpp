@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "window.h"
 
+#include "announcement.h"
 #include "heap.h"
 #include "keypad_separator.h"
 #include "layout.h"
 #include "long_entry_watch.h"
 #include "toolkit_text.h"
-#include "total_announcement.h"
 #include "total_copy.h"
 #include "translation.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,16 @@ int labelWidthFor(const QLabel &label, const QString &text)
         + label.width() - label.contentsRect().width();
 }
 
+// A top-level QWidget is a "filler" to AT-SPI, and Orca reads no title bar from a filler: the
+// window is a frame named by its title, as a QMainWindow's is.
+QAccessibleInterface *frameInterface(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("QWidget") || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+}
+
 void tellScreenReaders(QWidget &widget, QAccessible::Event change)
 {
     if (!QAccessible::isActive())
@@ -117,6 +128,8 @@ QtWindow::QtWindow(const FormDesign &design) :
     setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     windowWidget->setObjectName(qtText(design.name));
     windowWidget->setWindowTitle(qtText(design.caption));
+    // Before anything asks for the window's accessible object; Qt installs a factory only once.
+    QAccessible::installFactory(frameInterface);
     // With Qt's high-DPI scaling on, a pixel here is 1/96 inch and Qt scales what is drawn; with
     // it off, fonts grow with the screen's logical DPI, and the places must grow with them or text
     // outgrows its control.
@@ -142,12 +155,15 @@ QtWindow::QtWindow(const FormDesign &design) :
         if (control.kind == ControlKind::Label) {
             total = static_cast<QLabel *>(widget);
             letTotalBeCopied(*total);
-            totalAnnouncement = new TotalAnnouncement(total);
+            totalAnnouncement = new Announcement(total);
         }
         if (control.kind == ControlKind::Button)
             QObject::connect(static_cast<QPushButton *>(widget), &QPushButton::clicked, widget,
-                             [this, name = control.name] { host().dispatch(name, Event::Click); });
+                             [this, name = control.name] { click(name); });
     }
+    // The entry is made anew after a long text, so what a key wrote is said from beside the
+    // window, which stays.
+    entryAnnouncement = new Announcement(windowWidget.get());
 
     const auto widgetOf = [this](const ControlDesign *control) {
         return windowWidget->findChild<QWidget *>(qtText(control->name),
@@ -176,12 +192,18 @@ void QtWindow::writeText(TextControl control, std::string_view text)
         const bool news = !total->text().isEmpty() && total->text() != caption;
         total->setText(caption);
         if (news)
-            totalAnnouncement->announce();
+            totalAnnouncement->announce(caption);
         return;
     }
     if (entryWatch->hasBeenLong())
         renewEntry();
     entry().setText(qtText(text));
+}
+
+void QtWindow::click(std::string_view key)
+{
+    if (const auto keyed = entryKeyedBy([&] { host().dispatch(key, Event::Click); }))
+        entryAnnouncement->announce(qtText(*keyed));
 }
 
 // QLineEdit's undo history takes about 18 bytes for each character ever pasted, and keeps that

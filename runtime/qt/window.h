@@ -14,7 +14,7 @@ class QWidget;
 namespace addcalc::runtime {
 
 class LongEntryWatch;
-class TotalAnnouncement;
+class Announcement;
 
 // The window on Qt Widgets, built from its design in one pass: twips become pixels at the screen's
 // logical DPI, and Qt's high-DPI scaling, where it is on, takes it from there. Every button's Click
@@ -40,6 +40,8 @@ private:
     void writeText(TextControl control, std::string_view text) override;
     int widthToShow(TextControl control, std::string_view text) const override;
     void placeTexts(const Place &entryPlace, const Place &totalPlace, int clientWidth) override;
+    // A key's Click, run by the host; a screen reader then hears what the key wrote.
+    void click(std::string_view key);
     void renewEntry();
     // Whatever every entry the window makes has watching it: its length and the keypad's
     // decimal key. Each watch belongs to its line edit and goes with it.
@@ -53,7 +55,8 @@ private:
     LongEntryWatch *entryWatch = nullptr;
     ControlDesign entryDesign{};
     QLabel *total = nullptr;
-    TotalAnnouncement *totalAnnouncement = nullptr;
+    Announcement *totalAnnouncement = nullptr;
+    Announcement *entryAnnouncement = nullptr;
     QWidget *firstInTabOrder = nullptr;
 };
 

@@ -14,12 +14,13 @@ namespace addcalc::runtime {
 
 namespace {
 
-// The host of the page's only window; it lives as long as the page does.
+// The page's only window and its host; they live as long as the page does.
+WebWindow *window = nullptr;
 FormHost *host = nullptr;
 
 void click(const std::string &control)
 {
-    host->dispatch(control, Event::Click);
+    window->click(control);
 }
 
 // The page's script says when the user has closed a report's dialog, which returned at once.
@@ -35,6 +36,7 @@ void reportClosed()
 int start(const Project &project, int, char **)
 {
     static HostedWindow<WebWindow> page(project, project.startupForm);
+    window = &page.window;
     host = &page.host;
     host->load();
     addcalcTakeKeys();

@@ -65,7 +65,8 @@ WebWindow::WebWindow(const FormDesign &design) :
     window(elementById(design.name)),
     entry(val::null()),
     total(val::null()),
-    firstInTabOrder(val::null())
+    firstInTabOrder(val::null()),
+    entryNews(element("div"))
 {
     // The page's HTML already holds the window as the design has it (window_markup.h), in English;
     // here it takes the words of the user's language, and its name as HTML writes it ("pt-BR").
@@ -94,9 +95,28 @@ WebWindow::WebWindow(const FormDesign &design) :
     }
     addcalcListenToWindow(std::string(design.name).c_str());
 
+    // In the page from the start, as a screen reader follows only a live region it has met; out of
+    // sight, as pages hide a text meant for screen readers alone. Styled through the style object,
+    // as the page's policy refuses a style attribute.
+    entryNews.set("id", std::string("entry-news"));
+    entryNews.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
+    const std::pair<const char *, const char *> outOfSight[]
+        = {{"position", "absolute"},    {"width", "1px"},
+           {"height", "1px"},           {"overflow", "hidden"},
+           {"clip-path", "inset(50%)"}, {"white-space", "nowrap"}};
+    for (const auto &[property, value] : outOfSight)
+        entryNews["style"].call<void>("setProperty", std::string(property), std::string(value));
+    window.call<void>("after", entryNews);
+
     // The page's script looks at the browser's locale while the program loads (page_start.js).
     setDecimalSeparator(val::module_property("decimalSeparator")().as<std::string>());
     placeAt(96, 96);
+}
+
+void WebWindow::click(std::string_view key)
+{
+    if (const auto keyed = entryKeyedBy([&] { host().dispatch(key, Event::Click); }))
+        entryNews.set("textContent", *keyed);
 }
 
 val WebWindow::elementOf(TextControl control) const
@@ -164,6 +184,7 @@ void WebWindow::show()
 void WebWindow::unload()
 {
     window.call<void>("remove");
+    entryNews.call<void>("remove");
     val note = element("section");
     note.set("id", std::string("ended"));
     val words = element("p");

@@ -15,7 +15,7 @@ namespace addcalc::runtime {
 // The window as elements of the page: a <button> for each key, an <input> for the entry and an
 // <output> for the total. The page's HTML holds them as the design has them (window_markup.h), so
 // this takes them over by their ids; the page's scripts (page_start.js, page_events.js) hand their
-// clicks on to the host. After an unknown error the window makes way for a note that the
+// clicks on to the window. After an unknown error the window makes way for a note that the
 // calculator has ended.
 class WebWindow final : public ToolkitWindow, public FormHost::Toolkit
 {
@@ -24,6 +24,9 @@ public:
 
     void show() override;
     void unload() override;
+
+    // A key's Click, run by the host; a screen reader then hears the number the key wrote.
+    void click(std::string_view key);
 
 private:
     // A modal <dialog> with the window's caption, the error's name, the sentence that explains it
@@ -43,6 +46,9 @@ private:
     emscripten::val entry;
     emscripten::val total;
     emscripten::val firstInTabOrder;
+    // A polite live region beside the window, seen only by assistive technology, that says the
+    // number a key wrote into the entry; the total, an <output>, is a live region of its own.
+    emscripten::val entryNews;
 };
 
 } // namespace addcalc::runtime

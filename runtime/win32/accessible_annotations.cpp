@@ -27,8 +27,9 @@ template <typename Function> Function *procedure(HMODULE module, const char *nam
 
 } // namespace
 
-AccessibleAnnotations::AccessibleAnnotations(HWND entry, std::string_view entryName, HWND total) :
-    entry(entry), total(total)
+AccessibleAnnotations::AccessibleAnnotations(HWND entry, std::string_view entryName, HWND total,
+                                             HWND entryNews) :
+    entry(entry), total(total), entryNews(entryNews)
 {
     ole32 = LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!ole32)
@@ -49,14 +50,16 @@ AccessibleAnnotations::AccessibleAnnotations(HWND entry, std::string_view entryN
     VARIANT polite = {};
     polite.vt = VT_I4;
     polite.lVal = politeLiveSetting;
-    services->SetHwndProp(total, OBJID_CLIENT, CHILDID_SELF, liveSettingProperty, polite);
+    for (const HWND region : {total, entryNews})
+        services->SetHwndProp(region, OBJID_CLIENT, CHILDID_SELF, liveSettingProperty, polite);
 }
 
 AccessibleAnnotations::~AccessibleAnnotations()
 {
     if (services) {
         services->ClearHwndProps(entry, OBJID_CLIENT, CHILDID_SELF, &PROPID_ACC_NAME, 1);
-        services->ClearHwndProps(total, OBJID_CLIENT, CHILDID_SELF, &liveSettingProperty, 1);
+        for (const HWND region : {total, entryNews})
+            services->ClearHwndProps(region, OBJID_CLIENT, CHILDID_SELF, &liveSettingProperty, 1);
         services->Release();
     }
     if (comStarted)

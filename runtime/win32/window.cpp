@@ -197,6 +197,10 @@ void Win32Window::createControls()
         if (!firstInTabOrder && tabStop)
             firstInTabOrder = handle;
     }
+    // Last, so it stands after the design's controls in the z-order that screen readers and the
+    // dialog keys walk, and takes no place in either.
+    entryNews = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, windowHandle,
+                                nullptr, instance, nullptr);
 }
 
 HFONT Win32Window::font(const FontDesign &wanted)
@@ -359,7 +363,7 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         // The focus comes back where it was when the key ran, after a message about it too.
         rememberFocus();
-        host().dispatch(sender->design->name, Event::Click);
+        click(sender->design->name);
         return 0;
     }
     case WM_ACTIVATE:
@@ -389,8 +393,15 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam != firstIdleTimer)
             break;
         KillTimer(windowHandle, firstIdleTimer);
-        annotateForScreenReaders();
+        // A screen reader that runs already says so through this flag; one that starts later, or
+        // sets no flag, asks for the window's accessible object first (WM_GETOBJECT).
+        if (BOOL screenReader = FALSE;
+            SystemParametersInfoW(SPI_GETSCREENREADER, 0, &screenReader, 0) && screenReader)
+            annotateForScreenReaders();
         return 0;
+    case WM_GETOBJECT:
+        annotateForScreenReaders();
+        break;
     case WM_CONTEXTMENU: {
         // The total is a static text, which leaves its clicks to the window; a menu asked for
         // from the keyboard (at -1, -1) is for the control with the focus, which the total never
@@ -413,8 +424,19 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 void Win32Window::annotateForScreenReaders()
 {
+    if (annotations)
+        return;
     const Control &entryControl = *std::ranges::find(controls, entry, &Control::handle);
-    annotations.emplace(entry, translated(entryControl.design->accessibleName), total);
+    annotations.emplace(entry, translated(entryControl.design->accessibleName), total, entryNews);
+}
+
+void Win32Window::click(std::string_view key)
+{
+    const auto keyed = entryKeyedBy([&] { host().dispatch(key, Event::Click); });
+    if (!keyed || !annotations)
+        return;
+    SetWindowTextW(entryNews, wideText(*keyed).c_str());
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, entryNews, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void Win32Window::offerCopy(POINT point)
@@ -469,6 +491,9 @@ LRESULT CALLBACK Win32Window::entryProcedure(HWND entry, UINT message, WPARAM wP
             SendMessageW(entry, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(separator.c_str()));
             return 0;
         }
+        break;
+    case WM_GETOBJECT:
+        runtime->annotateForScreenReaders();
         break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(entry, entryProcedure, 0);

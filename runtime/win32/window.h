@@ -23,7 +23,7 @@ namespace addcalc::runtime {
 // host. A report is a message box; after an unknown error the window is unloaded, which ends the
 // message loop, and start() returns status 1. Beyond the design: the total's context menu copies
 // its number, the keypad's decimal key types the user's separator into the entry, and a screen
-// reader hears the total change and knows the entry by its name.
+// reader hears the total change and each number a key writes, and knows the entry by its name.
 class Win32Window final : public ToolkitWindow, public FormHost::Toolkit
 {
 public:
@@ -59,6 +59,7 @@ private:
     HFONT font(const FontDesign &design);
     HFONT fontOf(const ControlDesign &control);
     void annotateForScreenReaders();
+    void click(std::string_view key);
     void offerCopy(POINT point);
     void copyTotal();
 
@@ -79,13 +80,18 @@ private:
     std::vector<Control> controls;
     HWND entry = nullptr;
     HWND total = nullptr;
+    // Beyond the design: a static text of no size that holds the number a key last wrote into
+    // the entry, a live region for screen readers to say it while the focus stays on the key.
+    HWND entryNews = nullptr;
     // The design's, unless a text widened a control past it.
     int clientWidth = 0;
     HWND firstInTabOrder = nullptr;
     HWND lastFocus = nullptr;
     // Whether the character the entry gets next comes from the keypad's decimal key.
     bool decimalKeyDown = false;
-    // Made once the window is first idle, so they cost its first paint nothing.
+    // Made when an accessibility client first asks the window or the entry for its accessible
+    // object (WM_GETOBJECT), or once the window is first idle if a screen reader says it runs: a
+    // start with none loads no COM for them.
     std::optional<AccessibleAnnotations> annotations;
 };
 

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
-# What a screen reader hears of the total over AT-SPI when keys are pressed from the keyboard and
-# the focus stays on them: after "+" and after "CE", a notification named as the new total shows,
-# which is what Orca speaks from an object without the focus ("notification Total: 12").
+# What a screen reader hears over AT-SPI when keys are pressed from the keyboard and the focus stays
+# on them: after a digit key and "CC", a notification named as the number they wrote into the
+# entry shows; after "+" and after "CE", one named as the new total, and only that. That is what
+# Orca speaks from an object without the focus ("notification Total: 12").
 import subprocess
 
 import pyatspi
@@ -33,23 +34,21 @@ def press_from_keyboard(caption):
     subprocess.run(["xdotool", "key", "space"], check=True)
 
 
-def expect_heard(caption, total):
+def expect_heard(caption, words):
     shown.clear()
     press_from_keyboard(caption)
     wait(5, lambda: shown)
     wait(0.3)
-    if shown != [("notification", total)]:
-        fail(f"after \"{caption}\" a screen reader heard {shown}, not a notification \"{total}\"")
+    if shown != [("notification", words)]:
+        fail(f"after \"{caption}\" a screen reader heard {shown}, not a notification \"{words}\"")
     if not keys[caption].getState().contains(pyatspi.STATE_FOCUSED):
         fail(f"\"{caption}\" lost the focus")
 
 
-press_from_keyboard("1")
-press_from_keyboard("2")
-wait(0.5)
-if shown:
-    fail(f"the digit keys were heard as {shown}")
+expect_heard("1", "1")
+expect_heard("2", "12")
 expect_heard("+", "Total: 12")
+expect_heard("CC", "0")
 expect_heard("CE", "Total: 0")
 
 # A total that stays as it was is no news.
@@ -59,4 +58,4 @@ wait(1)
 if shown:
     fail(f"\"CE\" on a total of 0 was heard as {shown}")
 
-print("PASS: the new total is heard with the focus on the key pressed")
+print("PASS: the number keyed and the new total are heard with the focus on the key pressed")

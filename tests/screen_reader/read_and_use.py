@@ -17,8 +17,8 @@ def wait_until(condition, what):
 
 application = find_application()
 window = application[0]
-if window.name != "Addition Calculator":
-    fail(f"the window is named {window.name!r}")
+if (window.getRoleName(), window.name) != ("frame", "Addition Calculator"):
+    fail(f"the window is a {window.getRoleName()} named {window.name!r}")
 
 controls = list(descendants(window))
 keys = {c.name: c for c in controls if c.getRoleName() == "push button"}

@@ -42,12 +42,15 @@
 //   pick                  click the open context menu's one item and wait until it has closed
 //   clipboard [empty]     the clipboard's Unicode text (CF_UNICODETEXT), as the hex of its UTF-16LE
 //                         bytes before the terminating null; or empty the clipboard
+//   reader                ask the window for its accessible object (WM_GETOBJECT), as a screen
+//                         reader does when it meets a window
 //   watch                 from here on, note the live-region events that the window's process
 //                         raises (EVENT_OBJECT_LIVEREGIONCHANGED)
 //   events                the live-region events noted since the last ask, each as class:text of
 //                         the window it names (with ",OBJECT,CHILD" unless it names the window's
 //                         client itself), separated by "|"; or "none"
-//   handle entry|total    the control's window handle, in hex
+//   handle entry|total|news  the control's window handle, in hex; news is the static text after
+//                         the total that holds the number a key last wrote, for screen readers
 #include <windows.h>
 
 #include <fcntl.h>
@@ -199,6 +202,19 @@ std::optional<HWND> childOfClass(HWND parent, const std::wstring &className,
             && (!text || textOf(child) == *text))
             return child;
     return std::nullopt;
+}
+
+// The static text that stands after the total, last among the window's children: the entry's
+// news for screen readers.
+std::optional<HWND> lastStaticAfterTotal(HWND parent)
+{
+    std::vector<HWND> statics;
+    for (HWND child : visibleChildren(parent))
+        if (_wcsicmp(classOf(child).c_str(), L"Static") == 0)
+            statics.push_back(child);
+    if (statics.size() < 2)
+        return std::nullopt;
+    return statics.back();
 }
 
 std::optional<HWND> ownedMessageBox(HWND owner)
@@ -977,12 +993,22 @@ std::string Driver::run(const std::string &command, const std::string &argument)
         return pickMenuItem();
     if (command == "clipboard")
         return argument == "empty" ? emptyClipboard() : readClipboard();
+    if (command == "reader") {
+        // As a screen reader meets a window: it asks for its accessible object.
+        DWORD_PTR answer = 0;
+        if (!SendMessageTimeoutW(calculator, WM_GETOBJECT, 0, OBJID_CLIENT, SMTO_BLOCK, 10000,
+                                 &answer))
+            return "error the window did not answer WM_GETOBJECT";
+        return "ok";
+    }
     if (command == "watch")
         return watchLiveRegions();
     if (command == "events")
         return noted();
     if (command == "handle") {
-        const auto control = childOfClass(calculator, argument == "entry" ? L"Edit" : L"Static");
+        const auto control = argument == "news"
+            ? lastStaticAfterTotal(calculator)
+            : childOfClass(calculator, argument == "entry" ? L"Edit" : L"Static");
         if (!control)
             return "error no " + argument;
         std::ostringstream hex;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "total_announcement.h"
+#include "announcement.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
-#include <QLabel>
+#include <QWidget>
 
 namespace addcalc::runtime {
 
@@ -12,39 +12,41 @@ namespace {
 class AnnouncementInterface final : public QAccessibleObject
 {
 public:
-    AnnouncementInterface(QObject *announcement, QLabel *total) :
-        QAccessibleObject(announcement), total(total)
+    AnnouncementInterface(QObject *announcement, QWidget *beside, const QString &words) :
+        QAccessibleObject(announcement), beside(beside), words(words)
     {
     }
 
     QAccessibleInterface *parent() const override
     {
-        return QAccessible::queryAccessibleInterface(total);
+        return QAccessible::queryAccessibleInterface(beside);
     }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? total->text() : QString();
+        return kind == QAccessible::Name ? words : QString();
     }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
 
 private:
-    QLabel *total;
+    QWidget *beside;
+    const QString &words;
 };
 
 } // namespace
 
-TotalAnnouncement::TotalAnnouncement(QLabel *total) : QObject(total), total(total)
+Announcement::Announcement(QWidget *beside) : QObject(beside)
 {
     // Qt's cache of accessible objects owns the interface and deletes it with this object.
-    QAccessible::registerAccessibleInterface(new AnnouncementInterface(this, total));
+    QAccessible::registerAccessibleInterface(new AnnouncementInterface(this, beside, words));
 }
 
-void TotalAnnouncement::announce()
+void Announcement::announce(const QString &newWords)
 {
+    words = newWords;
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
