@@ -411,6 +411,29 @@ describe('what a user hears and takes away', () => {
         await calculator.close();
     });
 
+    test('the number a key writes is said politely, from outside the window; typing is not',
+         async () => {
+        const calculator = await openCalculator();
+        const { tab } = calculator;
+        const said = () => tab.run(() => document.getElementById('entry-news').textContent);
+        assert.deepEqual(await tab.run(() => {
+            const news = document.getElementById('entry-news');
+            return [news.getAttribute('aria-live'), news.closest('#frmCalculator') === null,
+                    document.getElementById('frmCalculator').children.length];
+        }), ['polite', true, 16]);
+        assert.equal(await said(), '');
+        const steps = [['1', '1'], ['2', '12'], ['+', '12'], ['CC', '0'], ['7', '7'], ['CE', '7']];
+        for (const [caption, heard] of steps) {
+            await calculator.press(caption);
+            assert.equal(await said(), heard, `after ${caption}`);
+        }
+        await typeIntoEntry(calculator, 'abc');
+        await calculator.press('1');
+        await calculator.dismissReport();
+        assert.equal(await said(), '7', 'neither typing nor a key that fails');
+        await calculator.close();
+    });
+
     test('the browser selects the total\'s number and copies it alone', async () => {
         const calculator = await openCalculator();
         const { tab } = calculator;
