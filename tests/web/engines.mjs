@@ -86,9 +86,7 @@ const launchers = {
         return puppeteerBrowser(browser, async () => {});
     },
 
-    async webkit({ locale, colorScheme, size }) {
-        return webkitBrowser({ locale, colorScheme, size });
-    },
+    webkit: webkitBrowser,
 };
 
 function puppeteerBrowser(browser, prepare) {
@@ -187,7 +185,7 @@ async function webkitBrowser({ locale, colorScheme, size }) {
     };
     const xServer = startProcess('Xvfb', ['-displayfd', '1', '-nolisten', 'tcp', '-noreset',
                                           '-screen', '0', `${size.width}x${size.height}x24`]);
-    const display = `:${(await firstLine(xServer.stdout))[1]}`;
+    const display = `:${await displayNumber(xServer.stdout)}`;
     startProcess('openbox', [], { DISPLAY: display });
     const capabilities = {
         browserName: 'MiniBrowser',
@@ -219,7 +217,7 @@ async function webkitBrowser({ locale, colorScheme, size }) {
                     assert.ok(!firstInUse, 'one tab at a time in a WebKit profile');
                     firstInUse = true;
                     await session.switchTo().window(first);
-                    return webkitTab(session, first, size, async () => {
+                    return webkitTab(session, first, async () => {
                         await session.get('about:blank');
                         firstInUse = false;
                     });
@@ -240,17 +238,17 @@ async function webkitBrowser({ locale, colorScheme, size }) {
     };
 }
 
-// Resolves to the first line of a stream that matches, as a match.
-function firstLine(stream, pattern = /^(\d+)$/m) {
+// Resolves to the display number that Xvfb -displayfd writes once it listens.
+function displayNumber(stream) {
     return new Promise((resolve, reject) => {
         let said = '';
         stream.on('data', (data) => {
             said += data;
-            const match = said.match(pattern);
+            const match = said.match(/^(\d+)$/m);
             if (match)
-                resolve(match);
+                resolve(match[1]);
         });
-        stream.on('end', () => reject(new Error(`not said: ${pattern}\n${said}`)));
+        stream.on('end', () => reject(new Error(`Xvfb gave no display: ${said}`)));
     });
 }
 
@@ -303,7 +301,7 @@ function noteProblems() {
     };
 }
 
-function webkitTab(session, handle, size, closeTab) {
+function webkitTab(session, handle, closeTab) {
     const here = () => session.switchTo().window(handle);
     const run = async (fn, ...args) => {
         await here();
@@ -378,7 +376,6 @@ function webkitTab(session, handle, size, closeTab) {
         mouseMove: (x, y) => actions((a) => a.move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT })),
         mouseDown: () => actions((a) => a.press()),
         mouseUp: () => actions((a) => a.release()),
-        tap: undefined,
         press: (keys) => actions((a) => {
             const names = keys.split('+').map(webdriverKey);
             for (const name of names)
@@ -400,6 +397,5 @@ function webkitTab(session, handle, size, closeTab) {
             await here();
             await closeTab();
         },
-        size,
     };
 }

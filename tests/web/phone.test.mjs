@@ -65,10 +65,13 @@ describe('on a phone, 390 by 844', () => {
         // text at 16 CSS pixels or more on the screen, the window's scale included.
         const entry = await tab.run(() => {
             const field = document.getElementById('txtNumbers');
-            return { inputMode: field.inputMode, fontSize: parseFloat(getComputedStyle(field).fontSize) };
+            // The window's laid-out width is the design's; its scale makes it the box's.
+            const designed = parseFloat(getComputedStyle(field.parentElement).width);
+            return { inputMode: field.inputMode,
+                     textToWidth: parseFloat(getComputedStyle(field).fontSize) / designed };
         });
         assert.equal(entry.inputMode, 'text');
-        const shown = entry.fontSize * window.width / 217;
+        const shown = entry.textToWidth * window.width;
         assert.ok(shown >= 16, `the entry's text is ${shown} px on the screen`);
         await tab.profile.close();
     });
