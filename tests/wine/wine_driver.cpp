@@ -511,6 +511,7 @@ public:
 
 private:
     std::string findWindow(const std::wstring &title);
+    std::string readyForInput();
     std::optional<HWND> selectEntry();
     std::string typeText(const std::wstring &text);
     std::string paste(const std::string &argument);
@@ -545,7 +546,26 @@ std::string Driver::findWindow(const std::wstring &title)
     if (!found)
         return "error no single window titled \"" + utf8(title) + "\"";
     calculator = *found;
-    return "ok";
+    return readyForInput();
+}
+
+// A window is visible before its program has finished showing it, and a click that comes in the
+// meantime can be lost: Wine drops a button-down when it cannot activate the button's window. So a
+// window counts as found once its program waits for input and the window is in front.
+std::string Driver::readyForInput()
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(calculator, &process);
+    if (const HANDLE handle
+        = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, process)) {
+        WaitForInputIdle(handle, timeoutMs);
+        CloseHandle(handle);
+    }
+    return poll<bool>([&]() -> std::optional<bool> {
+        return GetForegroundWindow() == calculator ? std::optional(true) : std::nullopt;
+    })
+        ? "ok"
+        : "error the window did not come to the front";
 }
 
 // Clicks into the entry and selects all its text with the keys, as a user does.
@@ -938,8 +958,8 @@ std::string Driver::run(const std::string &command, const std::string &argument)
         GetWindowRect(*button, &place);
         return "error the key did not take the click: the key at " + std::to_string(place.left)
             + "," + std::to_string(place.top) + ", the pointer at " + std::to_string(cursor.x) + ","
-            + std::to_string(cursor.y) + " over " + utf8(classOf(under)) + ":"
-            + utf8(textOf(under));
+            + std::to_string(cursor.y) + " over " + utf8(classOf(under)) + ":" + utf8(textOf(under))
+            + ", in front " + utf8(textOf(GetForegroundWindow()));
     }
     if (command == "type")
         return typeText(wide(argument));
