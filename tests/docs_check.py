@@ -37,40 +37,57 @@ def readable(name):
         return ""
 
 
-# The words of the tree: every tracked text file but the documents, which would find themselves.
-tree_text = "\n".join(readable(name) for name in files if not name.endswith(".md"))
-# Names the tree puts together from parts, as CMake and the shell do (exe_${check}): each a pattern
-# that the names it makes match, a ${...} standing for any run of name characters.
-composed = {
-    re.compile(r"[\w.-]*".join(re.escape(part) for part in re.split(r"\$\{[^}]*\}", word)))
-    for word in re.findall(r"[\w.-]*(?:\$\{[^}]*\}[\w.-]*)+", tree_text)
-    if len(re.sub(r"\$\{[^}]*\}", "", word)) >= 2
-}
-makefile = readable("Makefile")
+# The words of the tree: every tracked text file but the documents and this check, which would
+# find themselves.
+this_check = os.path.relpath(os.path.realpath(__file__), os.path.realpath(root))
+texts = {name: readable(name) for name in files if not name.endswith(".md") and name != this_check}
+tree_text = "\n".join(texts.values())
+makefile = texts.get("Makefile", "")
 make_targets = {target for line in re.findall(r"^([\w. -]+):(?!=)", makefile, re.MULTILINE)
                 for target in line.split()}
 
 PLACEHOLDER = re.compile(r"<[^<>]*>|\*")
-
-
-def in_tree_text(name):
-    """Whether the tree's files hold the name as a whole word, <...> and * standing for any part."""
-    parts = PLACEHOLDER.split(name)
-    if len(parts) > 1:
-        pattern = r"\S*".join(re.escape(part) for part in parts)
-        return re.search(r"(?<![\w-])" + pattern + r"(?![\w-])", tree_text) is not None
-    start = tree_text.find(name)
-    while start >= 0:
-        end = start + len(name)
-        if not (start and is_name_character(tree_text[start - 1]) or
-                end < len(tree_text) and is_name_character(tree_text[end])):
-            return True
-        start = tree_text.find(name, start + 1)
-    return False
+VARIABLE = re.compile(r"\$\{[^}]*\}")
 
 
 def is_name_character(character):
     return character.isalnum() or character in "_-"
+
+
+def holds(text, name):
+    """Whether the text holds the name as a whole word, <...> and * standing for any part."""
+    parts = PLACEHOLDER.split(name)
+    if len(parts) > 1:
+        pattern = r"\S*".join(re.escape(part) for part in parts)
+        return re.search(r"(?<![\w-])" + pattern + r"(?![\w-])", text) is not None
+    start = text.find(name)
+    while start >= 0:
+        end = start + len(name)
+        if not (start and is_name_character(text[start - 1])
+                or end < len(text) and is_name_character(text[end])):
+            return True
+        start = text.find(name, start + 1)
+    return False
+
+
+# Names a file puts together from parts, as CMake and the shell do (exe_${check}, wine${suffix}):
+# each as a pattern, a ${...} standing for a run of name characters, with the file's text.
+composed = [
+    (re.compile("([\\w.-]*)".join(re.escape(part) for part in VARIABLE.split(word))), text)
+    for text in texts.values()
+    for word in set(re.findall(r"[\w.-]*(?:\$\{[^}]*\}[\w.-]*)+", text))
+    if len(VARIABLE.sub("", word)) >= 2
+]
+
+
+def composed_in_tree(name):
+    """Whether a file puts the name together, and holds each part it fills in (exe_imports from
+    exe_${check} where the file lists imports)."""
+    for pattern, text in composed:
+        match = pattern.fullmatch(name)
+        if match and all(holds(text, part) for part in match.groups() if part):
+            return True
+    return False
 
 
 def names_file(name):
@@ -85,14 +102,12 @@ def looks_like_file(name):
 
 
 def found(name):
-    if names_file(name) or in_tree_text(name):
-        return True
-    if any(pattern.fullmatch(name) for pattern in composed):
+    if names_file(name) or holds(tree_text, name) or composed_in_tree(name):
         return True
     # A qualified name (FormHost::dispatch, Module.click, HostedWindow<QtWindow>) that the tree
     # writes in parts, as a member is inside its class.
     parts = [part for part in re.split(r"::|[.<>,&*]", name) if part]
-    return not looks_like_file(name) and len(parts) > 1 and all(in_tree_text(p) for p in parts)
+    return not looks_like_file(name) and len(parts) > 1 and all(holds(tree_text, p) for p in parts)
 
 
 def blank(match):
