@@ -13,14 +13,15 @@ import sys
 root = sys.argv[1]
 
 
-def git(*args, stdin=None):
-    return subprocess.run(["git", "-C", root, *args], input=stdin, capture_output=True,
-                          text=True, check=False).stdout
+def git(*args, stdin=None, ok_statuses=(0,)):
+    done = subprocess.run(["git", "-C", root, *args], input=stdin, capture_output=True, text=True,
+                          check=False)
+    if done.returncode not in ok_statuses:
+        sys.exit(f"git {args[0]}: {done.stderr.strip()}")
+    return done.stdout
 
 
 files = [name for name in git("ls-files", "-z").split("\0") if name]
-if not files:
-    sys.exit(f"{root} is no git work tree: the check reads the tree through git")
 folders = {os.path.dirname(name) for name in files} - {""}
 folders |= {os.path.dirname(folder) for folder in folders} - {""}
 tracked = set(files) | folders
@@ -152,7 +153,9 @@ for document in documents:
              for span in re.finditer(r"`([^`]+)`", prose)]
     paths = [token for _, token in spans
              if "/" in token and " " not in token and not token.startswith(("/", "~"))]
-    ignored = set(git("check-ignore", "--no-index", "--stdin", stdin="\n".join(paths)).split())
+    # Status 1: none of them is ignored.
+    ignored = set(git("check-ignore", "--no-index", "--stdin", stdin="\n".join(paths),
+                      ok_statuses=(0, 1)).split())
     for offset, token in spans:
         if token == "make" or token.startswith("make "):
             check_make(offset, token)
