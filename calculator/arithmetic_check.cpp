@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// One key's arithmetic, its faults read from its operands and its result.
 #include "arithmetic_check.h"
 
 #include "errors.h"

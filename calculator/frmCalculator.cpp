@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The calculator's procedures: what each key, and the window's Load, does to the entry and total.
 #include "frmCalculator.h"
 
 #include "arithmetic_check.h"

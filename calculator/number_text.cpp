@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Number text: the entry read with the user's separator, and numbers written to fifteen digits.
 #include "number_text.h"
 
 #include "errors.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The errors a procedure raises, each with its words and the sentence that explains it.
 #include "errors.h"
 
 #include "translatable.h"

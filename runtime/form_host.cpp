@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// How every window runs its events: the one place that catches and reports what a procedure raises.
 #include "form_host.h"
 
 #include "errors.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The texts a key writes, fitted and placed the same way on every toolkit's window.
 #include "toolkit_window.h"
 
 namespace addcalc::runtime {

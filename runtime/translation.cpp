@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The rule that picks the user's language, and the program's words in it.
 #include "translation.h"
 
 // Iterator algorithms rather than std::ranges ones, which the web's libc++ does not have.

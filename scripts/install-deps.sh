@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, and only those missing. The groups add up: "run" is
-# what building and running the program need, "test" adds the tools of the test suite,
-# benchmarks and fuzzers, the Windows cross-build and the web page, "package" adds what building
-# and checking the Debian package need, "windows" alone is what cross-building the Windows
-# programs needs, "web" alone what building the web page and testing it in a browser need, and
-# "release" what every download of a release and its signing and checks need.
+# what building, installing and running the program need, its manual page included, "test" adds
+# the tools of the test suite, benchmarks and fuzzers, the Windows cross-build and the web page,
+# "package" adds what building and checking the Debian package need, "windows" alone is what
+# cross-building the Windows programs needs, "web" alone what building the web page and testing it
+# in a browser need, and "release" what every download of a release and its signing and checks
+# need.
 #   install-deps.sh run | test | package | windows | web | release | all     (no argument: all)
 set -euo pipefail
 
 run=(
     build-essential cmake python3 libfast-float-dev libfmt-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-l10n-tools
-    qt6-translations-l10n fonts-dejavu-core
+    qt6-translations-l10n fonts-dejavu-core scdoc
 )
 test=(
     clang-format
@@ -27,7 +28,7 @@ test=(
     wine64 fonts-wine
 )
 package=(
-    dpkg-dev scdoc lintian devscripts man-db
+    dpkg-dev lintian devscripts man-db
 )
 windows=(
     cmake g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wixl msitools faketime zip python3

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// One key's arithmetic: sums and shifted-in digits, and the faults they raise.
 #include "arithmetic_check.h"
 #include "errors.h"
 

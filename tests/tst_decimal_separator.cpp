@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The Qt window under German settings: the key cases with a comma, and the keypad's decimal key.
 #include "verify_step.h"
 #include "widget_fixture.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The Qt window's reports: a failing key, keys while a report is open, and an unknown error.
 #include "verify_step.h"
 #include "widget_fixture.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The key cases on the headless runtime, and the kind of error each failing key raises.
 #include "errors.h"
 #include "events.h"
 #include "headless_runtime.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Number text read and written: what reads as a number, what does not, and fifteen digits.
 #include "errors.h"
 #include "number_text.h"
 

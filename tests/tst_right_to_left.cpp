@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The Qt window turned right to left: places as designed, numbers read left to right.
 #include "calculator_project.h"
 #include "design.h"
 #include "form_host_access.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The rule that picks the user's language, over the languages of translations/.
 #include "toolkit_text.h"
 #include "translation.h"
 

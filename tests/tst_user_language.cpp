@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The Qt window in each language: its messages, its menus, and the design kept.
 #include "design.h"
 #include "errors.h"
 #include "toolkit_text.h"

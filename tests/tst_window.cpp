@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The Qt window: its design, tab order, entry and total, and the key cases clicked and typed.
 #include "design.h"
 #include "paint_counter.h"
 #include "toolkit_text.h"

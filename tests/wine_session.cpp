@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Wine, Xvfb and the driver for the Wine tests, one session for the whole run.
 #include "wine_session.h"
 
 #include <QDeadlineTimer>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The project a program starts: the calculator's application id, version, icon, design and form.
 #include "calculator_project.h"
 
 #include "design.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The calculator's window as data: its sixteen controls, with their places in twips.
 #include "design.h"
 
 #include "translatable.h"

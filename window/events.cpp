@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The event table: which procedure each key's click and the window's Load run.
 #include "events.h"
 
 #include "design.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The notification a screen reader hears for a new total, or a number keyed, on Qt.
 #include "announcement.h"
 
 #include <QAccessible>

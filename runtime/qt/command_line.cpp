@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The command line without a display: --help, --version and the options refused.
 #include "command_line.h"
 
 #include "toolkit_text.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The heap's policy for the whole process, and giving freed memory back, on glibc.
 #include "heap.h"
 
 #include <limits>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The keypad's decimal key typing the user's separator into the entry.
 #include "keypad_separator.h"
 
 #include <QKeyEvent>

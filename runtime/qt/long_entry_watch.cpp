@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// What keeps an entry of megabytes cheap on Qt, and says when the entry must be renewed.
 #include "long_entry_watch.h"
 
 #include "heap.h"

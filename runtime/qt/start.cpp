@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// start() on Qt: the program from its command line to the end of its event loop.
 #include "command_line.h"
 #include "form_host.h"
 #include "heap.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// SIGTERM and SIGINT closing the window from the event loop, as its close button does.
 #include "termination_signal.h"
 
 #include "termination_signal_set.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The total's text selectable by the mouse, and its menu's Copy of the number alone.
 #include "total_copy.h"
 
 #include "caption_number.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Qt's own translator, and the user's languages as the locale names them.
 #include "user_language.h"
 
 #include "translation.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// QtWindow: the window on Qt Widgets, its controls, their texts and places, and its reports.
 #include "window.h"
 
 #include "announcement.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// start() on the page, and what the page's script calls: a key's click and a report's closing.
 #include "form_host.h"
 #include "project.h"
 #include "window.h"

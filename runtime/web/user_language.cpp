@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The user's languages as the browser lists them.
 #include "translation.h"
 
 #include <emscripten/val.h>

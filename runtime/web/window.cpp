@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// WebWindow: the window as the page's elements, their texts and places, and its reports.
 #include "window.h"
 
 #include "layout.h"

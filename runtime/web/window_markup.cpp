@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The window as the page's HTML and CSS, written at build time from the design.
 #include "window_markup.h"
 
 #include "layout.h"

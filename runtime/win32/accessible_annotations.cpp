@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The entry's name and the live regions, given to screen readers through IAccPropServices.
 #include "accessible_annotations.h"
 
 #include "toolkit_text.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// start() on Windows: DLLs from System32 alone, the window, and the message loop.
 #include "form_host.h"
 #include "project.h"
 #include "window.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Texts between UTF-8 and the UTF-16 that Windows takes and gives.
 #include "toolkit_text.h"
 
 #include <windows.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The user's language as Windows names it.
 #include "toolkit_text.h"
 #include "translation.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Win32Window: the window on the Win32 API, its controls, their texts and places, and its reports.
 #include "window.h"
 
 #include "application_resources.h"
