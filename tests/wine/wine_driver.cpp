@@ -416,6 +416,20 @@ HWND focusOf(HWND window)
     return info.hwndFocus;
 }
 
+// For a click that did not arrive: where the pointer is, what is under it, which window is in
+// front and which control has the focus.
+std::string pointerReport(HWND window)
+{
+    POINT cursor = {};
+    GetCursorPos(&cursor);
+    const HWND under = WindowFromPoint(cursor);
+    const HWND focus = focusOf(window);
+    return "the pointer at " + std::to_string(cursor.x) + "," + std::to_string(cursor.y) + " over "
+        + utf8(classOf(under)) + ":" + utf8(textOf(under)) + ", in front \""
+        + utf8(textOf(GetForegroundWindow())) + "\", the focus on "
+        + (focus ? utf8(classOf(focus)) + ":" + utf8(textOf(focus)) : "nothing");
+}
+
 // Sent, not posted, so that every window has read the change by the time the answer comes.
 std::string announceSettingChange(const std::wstring &area)
 {
@@ -574,15 +588,15 @@ std::optional<HWND> Driver::selectEntry()
     const auto entry = childOfClass(calculator, L"Edit");
     if (!entry)
         return std::nullopt;
-    RECT place;
-    GetWindowRect(*entry, &place);
     // A window that has only just appeared can miss a click (seen with the 32-bit program under
-    // emulation, on a busy machine), so the click comes again until the entry has the focus; a
-    // second click into an edit only moves its caret.
+    // emulation, on a busy machine), so the click comes again, where the entry is then, until the
+    // entry has the focus; a second click into an edit only moves its caret.
     const bool focused
         = poll<bool>([&]() -> std::optional<bool> {
               if (focusOf(calculator) == *entry)
                   return true;
+              RECT place;
+              GetWindowRect(*entry, &place);
               clickAt({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
               return poll<bool>(
                   [&]() -> std::optional<bool> {
@@ -605,7 +619,7 @@ std::string Driver::typeText(const std::wstring &text)
 {
     const auto entry = selectEntry();
     if (!entry)
-        return "error no entry that takes the focus";
+        return "error no entry that takes the focus: " + pointerReport(calculator);
     // Typing nothing over a selection leaves it; a user who means to empty the entry deletes it.
     sendKey(VK_DELETE, false);
     sendKey(VK_DELETE, true);
@@ -635,7 +649,7 @@ std::string Driver::paste(const std::string &argument)
         return "error the clipboard took nothing";
     const auto entry = selectEntry();
     if (!entry)
-        return "error no entry that takes the focus";
+        return "error no entry that takes the focus: " + pointerReport(calculator);
     const double start = milliseconds();
     sendKey(VK_CONTROL, false);
     sendKey('V', false);
@@ -951,15 +965,10 @@ std::string Driver::run(const std::string &command, const std::string &argument)
             return "error no key \"" + argument + "\"";
         if (clickButton(*button))
             return "ok";
-        POINT cursor = {};
-        GetCursorPos(&cursor);
-        const HWND under = WindowFromPoint(cursor);
         RECT place = {};
         GetWindowRect(*button, &place);
         return "error the key did not take the click: the key at " + std::to_string(place.left)
-            + "," + std::to_string(place.top) + ", the pointer at " + std::to_string(cursor.x) + ","
-            + std::to_string(cursor.y) + " over " + utf8(classOf(under)) + ":" + utf8(textOf(under))
-            + ", in front " + utf8(textOf(GetForegroundWindow()));
+            + "," + std::to_string(place.top) + ", " + pointerReport(calculator);
     }
     if (command == "type")
         return typeText(wide(argument));
