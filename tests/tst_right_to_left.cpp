@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "calculator_project.h"
 #include "design.h"
-#include "form_host_access.h"
 #include "toolkit_text.h"
 #include "widget_fixture.h"
 
@@ -9,12 +7,9 @@
 #include <QImage>
 #include <QTest>
 
-#include <memory>
-
 using addcalc::runtime::ControlDesign;
 using addcalc::runtime::qtText;
 using addcalc::window::calculatorDesign;
-using addcalc::window::calculatorProject;
 
 namespace {
 
@@ -53,27 +48,18 @@ std::pair<int, int> inkColumns(QWidget *widget)
 
 // The window as a right-to-left language (Arabic, Hebrew, Persian) turns the application: Qt's
 // own translation for such a language sets this layout direction.
-class TestRightToLeft : public QObject
+class TestRightToLeft : public WidgetTest
 {
     Q_OBJECT
-
-public:
-    static void initMain() { useOffscreenPlatformUnlessSet(); }
 
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
 
     void controlsKeepTheDesignsPlaces();
     void entryAndTotalStandAtTheRight();
     void numbersReadLeftToRight_data();
     void numbersReadLeftToRight();
-
-private:
-    std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
-    std::unique_ptr<QtHostedWindow> form;
-    FormHostAccess ui() { return {*form}; }
 };
 
 void TestRightToLeft::initTestCase()
@@ -83,17 +69,9 @@ void TestRightToLeft::initTestCase()
 
 void TestRightToLeft::init()
 {
-    unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
-    form = std::make_unique<QtHostedWindow>(calculatorProject(), calculatorDesign());
-    form->host.load();
-    QVERIFY(QTest::qWaitForWindowExposed(&ui().window()));
-    QCOMPARE(ui().window().layoutDirection(), Qt::RightToLeft);
-}
-
-void TestRightToLeft::cleanup()
-{
-    form.reset();
-    QVERIFY2(unexpectedBoxes->words.isEmpty(), qPrintable(unexpectedBoxes->failure()));
+    WidgetTest::init();
+    if (!QTest::currentTestFailed())
+        QCOMPARE(ui().window().layoutDirection(), Qt::RightToLeft);
 }
 
 void TestRightToLeft::controlsKeepTheDesignsPlaces()

@@ -74,17 +74,11 @@ QStringList tabWalk()
 
 } // namespace
 
-class TestWindow : public QObject
+class TestWindow : public WidgetTest
 {
     Q_OBJECT
 
-public:
-    static void initMain() { useOffscreenPlatformUnlessSet(); }
-
 private slots:
-    void init();
-    void cleanup();
-
     void windowHasItsCaptionAndClientSize();
     void controlsStandWhereTheDesignPutsThem_data();
     void controlsStandWhereTheDesignPutsThem();
@@ -107,21 +101,7 @@ private slots:
     void longEntryRestsWhileNothingHappens();
     void writingOverALongPasteFreesItsMemoryUnseen();
     void attachmentsFollowTheEntryAfterALongText();
-
-private:
-    WidgetFixture fixture;
-    FormHostAccess ui() { return fixture.ui(); }
 };
-
-void TestWindow::init()
-{
-    VERIFY_STEP(fixture.start());
-}
-
-void TestWindow::cleanup()
-{
-    VERIFY_STEP(fixture.end());
-}
 
 void TestWindow::windowHasItsCaptionAndClientSize()
 {
