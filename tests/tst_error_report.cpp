@@ -156,6 +156,7 @@ void TestErrorReport::unknownErrorIsReportedAndEndsTheProgram()
 {
     const Project broken{
         .applicationId = "test",
+        .commandName = "test",
         .version = "0",
         .icon = calculatorProject().icon,
         .startupForm = calculatorProject().startupForm,

@@ -12,6 +12,7 @@ const runtime::Project &calculatorProject()
 {
     static const runtime::Project project{
         .applicationId = applicationId,
+        .commandName = commandName,
         .version = applicationVersion,
         .icon = {windowIconSize, windowIconPixels},
         .startupForm = calculatorDesign(),
