@@ -50,12 +50,10 @@ int main(int, char **argv)
     holdTerminationSignals();
     char program[PATH_MAX];
     if (!findProgram(program)) {
-        std::fprintf(stderr, "addition-calculator: cannot find its own file: %s\n",
-                     std::strerror(errno));
+        std::fprintf(stderr, COMMAND_NAME ": cannot find its own file: %s\n", std::strerror(errno));
         return EXIT_FAILURE;
     }
     ::execv(program, argv);
-    std::fprintf(stderr, "addition-calculator: cannot start %s: %s\n", program,
-                 std::strerror(errno));
+    std::fprintf(stderr, COMMAND_NAME ": cannot start %s: %s\n", program, std::strerror(errno));
     return EXIT_FAILURE;
 }

@@ -32,6 +32,7 @@ struct IconPixels
 struct Project
 {
     std::string_view applicationId; // reverse-DNS; names the desktop entry and the window class
+    std::string_view commandName; // what a user starts, and the name the program's messages give
     std::string_view version;
     IconPixels icon;
     const FormDesign &startupForm;

@@ -20,13 +20,13 @@ void ToolkitWindow::setTotalCaption(std::string_view text)
 
 void ToolkitWindow::placeAt(int dpiX, int dpiY)
 {
-    for (const ControlDesign &control : design.controls) {
+    for (const ControlDesign &control : design().controls) {
         if (control.kind == ControlKind::TextBox)
             entryDesigned = placeOf(control, dpiX, dpiY);
         if (control.kind == ControlKind::Label)
             totalDesigned = placeOf(control, dpiX, dpiY);
     }
-    clientWidthDesigned = clientPlaceOf(design, dpiX, dpiY).width;
+    clientWidthDesigned = clientPlaceOf(design(), dpiX, dpiY).width;
 }
 
 void ToolkitWindow::fitTexts(std::string_view entry, std::string_view total)

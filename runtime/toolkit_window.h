@@ -27,7 +27,10 @@ public:
 protected:
     enum class TextControl { Entry, Total };
 
-    explicit ToolkitWindow(const FormDesign &design) : design(design) { }
+    explicit ToolkitWindow(const FormDesign &design) : formDesign(design) { }
+
+    // The design the window is built from, for as long as the window lives.
+    const FormDesign &design() const { return formDesign; }
 
     // The design's places at the window's DPI, where a text that fits puts its control back.
     void placeAt(int dpiX, int dpiY);
@@ -59,7 +62,7 @@ private:
     // Placed before the text is written, so the control never shows it cut, not even scrolled.
     void fitTexts(std::string_view entry, std::string_view total);
 
-    const FormDesign &design;
+    const FormDesign &formDesign;
     Place entryDesigned{};
     Place totalDesigned{};
     int clientWidthDesigned = 0;

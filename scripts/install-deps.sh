@@ -21,7 +21,7 @@ test=(
     at-spi2-core dbus-daemon python3-pyatspi
     orca speech-dispatcher espeak-ng dbus-x11 openbox libglib2.0-bin dconf-gsettings-backend
     firefox-esr
-    desktop-file-utils appstream librsvg2-bin
+    desktop-file-utils appstream librsvg2-bin icoutils netpbm
     clang libclang-rt-14-dev
     libbenchmark-dev libxdamage-dev valgrind
     g++-i686-linux-gnu qemu-user mmdebstrap

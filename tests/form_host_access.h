@@ -24,6 +24,12 @@ struct FormHostAccess
     // The entry as the window has it now: after a long text the window puts a fresh line edit in
     // its place, so a test asks again after any key rather than keep this.
     QLineEdit *entry() const { return &form.window.entry(); }
+    // An event filter on the entry, and on every line edit that takes its place.
+    void filterEntry(QObject *filter) const
+    {
+        form.window.attachToEntry(filter,
+                                  [filter](QLineEdit &entry) { entry.installEventFilter(filter); });
+    }
     QLabel *total() const { return window().findChild<QLabel *>("lblTotal"); }
 
     // Where the design puts the window's client area and a control, in the window's pixels: at

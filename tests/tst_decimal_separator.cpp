@@ -8,31 +8,16 @@
 
 // Qt reads the user's regional settings once, so the German ones are set before the application
 // starts, in main() below, and this test replays the key cases with a comma.
-class TestDecimalSeparator : public QObject
+class TestDecimalSeparator : public WidgetTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void keyCases_data();
     void keyCases();
     void keypadDecimalKeyTypesTheComma_data();
     void keypadDecimalKeyTypesTheComma();
-
-private:
-    WidgetFixture fixture;
 };
-
-void TestDecimalSeparator::init()
-{
-    VERIFY_STEP(fixture.start());
-}
-
-void TestDecimalSeparator::cleanup()
-{
-    VERIFY_STEP(fixture.end());
-}
 
 void TestDecimalSeparator::keyCases_data()
 {
@@ -67,7 +52,7 @@ void TestDecimalSeparator::keypadDecimalKeyTypesTheComma()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, entry);
 
-    QLineEdit *edit = fixture.ui().entry();
+    QLineEdit *edit = ui().entry();
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_2);
@@ -75,8 +60,8 @@ void TestDecimalSeparator::keypadDecimalKeyTypesTheComma()
     QTest::keyClick(edit, Qt::Key_5);
     QCOMPARE(edit->text(), entry);
     if (entry == "2,5") {
-        fixture.ui().click({"cmdAdd"});
-        QCOMPARE(fixture.ui().total()->text(), "Total: 2,5");
+        ui().click({"cmdAdd"});
+        QCOMPARE(ui().total()->text(), "Total: 2,5");
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The Qt window's reports: a failing key, keys while a report is open, and an unknown error.
+#include "calculator_project.h"
 #include "verify_step.h"
 #include "widget_fixture.h"
 
@@ -38,37 +39,18 @@ private:
 
 } // namespace
 
-class TestErrorReport : public QObject
+class TestErrorReport : public WidgetTest
 {
     Q_OBJECT
 
-public:
-    static void initMain() { useOffscreenPlatformUnlessSet(); }
-
 private slots:
-    void init();
-    void cleanup();
-
     void failingKeyIsReportedAndChangesNothing_data();
     void failingKeyIsReportedAndChangesNothing();
     void keysDoNothingWhileTheReportIsOpen_data();
     void keysDoNothingWhileTheReportIsOpen();
     void unknownErrorIsReportedAndEndsTheProgram();
     void closingFromTheFrameEndsTheProgram();
-
-private:
-    WidgetFixture fixture;
 };
-
-void TestErrorReport::init()
-{
-    VERIFY_STEP(fixture.start());
-}
-
-void TestErrorReport::cleanup()
-{
-    VERIFY_STEP(fixture.end());
-}
 
 void TestErrorReport::failingKeyIsReportedAndChangesNothing_data()
 {
@@ -95,29 +77,28 @@ void TestErrorReport::failingKeyIsReportedAndChangesNothing()
     QFETCH(QString, words);
     QFETCH(QString, explanation);
 
-    const FormHostAccess ui = fixture.ui();
     // A large total first, so that adding a large entry overflows.
-    ui.entry()->setText("1.7e308");
-    ui.click({"cmdAdd"});
-    const QString totalBefore = ui.total()->text();
-    ui.entry()->setText(typed);
+    ui().entry()->setText("1.7e308");
+    ui().click({"cmdAdd"});
+    const QString totalBefore = ui().total()->text();
+    ui().entry()->setText(typed);
 
     MessageBoxAnswer answer;
-    ui.click({key});
+    ui().click({key});
 
     QCOMPARE(answer.seen, 1);
     QCOMPARE(answer.title, "Addition Calculator");
     QCOMPARE(answer.text, words);
     QCOMPARE(answer.informativeText, explanation);
     QVERIFY(answer.modal);
-    QCOMPARE(ui.entry()->text(), typed);
-    QCOMPARE(ui.total()->text(), totalBefore);
-    QVERIFY(ui.window().isVisible());
+    QCOMPARE(ui().entry()->text(), typed);
+    QCOMPARE(ui().total()->text(), totalBefore);
+    QVERIFY(ui().window().isVisible());
     QVERIFY(!fixture.host().failed());
 
     // And the calculator goes on from there.
-    ui.click({"cmdCC", "cmd2", "cmdCE", "cmd4", "cmdAdd"});
-    QCOMPARE(ui.total()->text(), "Total: 4");
+    ui().click({"cmdCC", "cmd2", "cmdCE", "cmd4", "cmdAdd"});
+    QCOMPARE(ui().total()->text(), "Total: 4");
 }
 
 // The box shuts out the mouse and the keyboard, but a click can come another way: from a screen
@@ -136,17 +117,16 @@ void TestErrorReport::keysDoNothingWhileTheReportIsOpen()
 {
     QFETCH(QString, how);
 
-    const FormHostAccess ui = fixture.ui();
-    ui.entry()->setText("12");
-    ui.click({"cmdAdd"});
-    ui.entry()->setText("abc");
+    ui().entry()->setText("12");
+    ui().click({"cmdAdd"});
+    ui().entry()->setText("abc");
 
     MessageBoxAnswer answer;
     QString entryWhileOpen;
     QString totalWhileOpen;
     answer.whileOpen = [&] {
         for (const char *name : {"cmdCE", "cmd5", "cmdAdd", "cmdCC"}) {
-            QPushButton *key = ui.key(name);
+            QPushButton *key = ui().key(name);
             if (how == "accessible press") {
                 QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(key);
                 QVERIFY(accessible && accessible->actionInterface());
@@ -158,18 +138,18 @@ void TestErrorReport::keysDoNothingWhileTheReportIsOpen()
             }
             QTRY_VERIFY_WITH_TIMEOUT(!key->isDown(), 5000);
         }
-        entryWhileOpen = ui.entry()->text();
-        totalWhileOpen = ui.total()->text();
+        entryWhileOpen = ui().entry()->text();
+        totalWhileOpen = ui().total()->text();
     };
-    ui.click({"cmdAdd"});
+    ui().click({"cmdAdd"});
 
     QCOMPARE(answer.seen, 1);
     QCOMPARE(entryWhileOpen, "abc");
     QCOMPARE(totalWhileOpen, "Total: 12");
     // Nor does a click behind the box run once the box is gone.
     QCoreApplication::processEvents();
-    QCOMPARE(ui.entry()->text(), "abc");
-    QCOMPARE(ui.total()->text(), "Total: 12");
+    QCOMPARE(ui().entry()->text(), "abc");
+    QCOMPARE(ui().total()->text(), "Total: 12");
     QVERIFY(!fixture.host().failed());
 }
 
@@ -177,17 +157,17 @@ void TestErrorReport::unknownErrorIsReportedAndEndsTheProgram()
 {
     const Project broken{
         .applicationId = "test",
+        .commandName = "test",
         .version = "0",
         .icon = calculatorProject().icon,
         .startupForm = calculatorProject().startupForm,
         .createForm = [](FormsRuntime &forms) { return std::make_unique<BrokenForm>(forms); },
     };
     VERIFY_STEP(fixture.load(broken));
-    const FormHostAccess ui = fixture.ui();
     MessageBoxAnswer answer;
 
     QEventLoop loop;
-    QTimer::singleShot(0, [&] { ui.click({"cmd1"}); });
+    QTimer::singleShot(0, [&] { ui().click({"cmd1"}); });
     QTimer::singleShot(5000, [&] { loop.exit(-1); });
     const int status = loop.exec();
 
@@ -201,12 +181,11 @@ void TestErrorReport::unknownErrorIsReportedAndEndsTheProgram()
 // As "Off" does (tst_keys, tst_end_to_end): the event loop ends with status 0.
 void TestErrorReport::closingFromTheFrameEndsTheProgram()
 {
-    const FormHostAccess ui = fixture.ui();
 
-    QTimer::singleShot(0, [&] { ui.window().close(); });
+    QTimer::singleShot(0, [&] { ui().window().close(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(-1); });
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(!ui.window().isVisible());
+    QVERIFY(!ui().window().isVisible());
 }
 
 QTEST_MAIN(TestErrorReport)

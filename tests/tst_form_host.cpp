@@ -56,10 +56,7 @@ private:
 
 Project projectWith(std::function<std::unique_ptr<FormObject>(FormsRuntime &)> createForm)
 {
-    return {"org.addcalc.Test",
-            "1.0",
-            {0, nullptr},
-            addcalc::window::calculatorDesign(),
+    return {"org.addcalc.Test",   "test", "1.0", {0, nullptr}, addcalc::window::calculatorDesign(),
             std::move(createForm)};
 }
 

@@ -43,36 +43,16 @@ QString wholeAndLegible(const QLabel &label)
 
 } // namespace
 
-class TestLargeFonts : public QObject
+class TestLargeFonts : public WidgetTest
 {
     Q_OBJECT
 
-public:
-    static void initMain() { useOffscreenPlatformUnlessSet(); }
-
 private slots:
-    void init();
-    void cleanup();
-
     void placesGrowWithTheFonts();
     void longTotalIsShownWholeAndLegible_data();
     void longTotalIsShownWholeAndLegible();
     void windowWidensWhereEvenItIsTooNarrow();
-
-private:
-    WidgetFixture fixture;
-    FormHostAccess ui() { return fixture.ui(); }
 };
-
-void TestLargeFonts::init()
-{
-    VERIFY_STEP(fixture.start());
-}
-
-void TestLargeFonts::cleanup()
-{
-    VERIFY_STEP(fixture.end());
-}
 
 void TestLargeFonts::placesGrowWithTheFonts()
 {

@@ -2,9 +2,7 @@
 // The longest number text a key writes, whole on the screen in the entry and in the label, read
 // from the pixels the window shows rather than from the text the control holds. ctest runs it with
 // Qt's scaling off at 96, 120, 144 and 192 dpi (QT_FONT_DPI), where fonts and places grow together.
-#include "calculator_project.h"
 #include "design.h"
-#include "form_host_access.h"
 #include "widget_fixture.h"
 
 #include <QImage>
@@ -17,11 +15,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 
 using addcalc::runtime::ControlDesign;
 using addcalc::window::calculatorDesign;
-using addcalc::window::calculatorProject;
 
 namespace {
 
@@ -88,57 +84,30 @@ QString wholeOnScreen(const QWidget &control, const QString &text)
 
 } // namespace
 
-class TestLongestNumber : public QObject
+class TestLongestNumber : public WidgetTest
 {
     Q_OBJECT
 
-public:
-    static void initMain() { useOffscreenPlatformUnlessSet(); }
-
 private slots:
-    void init();
-    void cleanup();
-
     void wholeInTheEntryAndInTheLabel();
-
-private:
-    std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
-    std::unique_ptr<QtHostedWindow> form;
 };
-
-void TestLongestNumber::init()
-{
-    unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
-    form = std::make_unique<QtHostedWindow>(calculatorProject(), calculatorDesign());
-    form->host.load();
-    QVERIFY(QTest::qWaitForWindowExposed(&form->window.widget()));
-}
-
-void TestLongestNumber::cleanup()
-{
-    form.reset();
-    QVERIFY2(unexpectedBoxes->words.isEmpty(), qPrintable(unexpectedBoxes->failure()));
-}
 
 void TestLongestNumber::wholeInTheEntryAndInTheLabel()
 {
-    QWidget &window = form->window.widget();
+    QWidget &window = ui().window();
     QCOMPARE(window.logicalDpiX(), qEnvironmentVariableIntValue("QT_FONT_DPI"));
-    QWidget *entry = &form->window.entry();
-    auto *total = window.findChild<QLabel *>("lblTotal");
-    const auto click = [&](const char *name) {
-        QTest::mouseClick(window.findChild<QPushButton *>(name), Qt::LeftButton);
-    };
+    QLabel *total = ui().total();
+    const auto click = [&](const char *name) { QTest::mouseClick(ui().key(name), Qt::LeftButton); };
 
     // The longest text a key writes: its sign, 15 digits and a three-digit exponent, from a number
     // the user typed. A clicked key holds the focus, so no cursor stands in the entry.
-    QTest::mouseClick(entry, Qt::LeftButton);
-    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(entry, "-1.23456789012345E+307");
+    QTest::mouseClick(ui().entry(), Qt::LeftButton);
+    QTest::keyClick(ui().entry(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(ui().entry(), "-1.23456789012345E+307");
     click("cmd1");
     const QString longest = "-1.23456789012345E+308";
-    QCOMPARE(form->window.entryText(), longest.toStdString());
-    QString fault = wholeOnScreen(*entry, longest);
+    QCOMPARE(ui().entry()->text(), longest);
+    QString fault = wholeOnScreen(*ui().entry(), longest);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     click("cmdAdd");
@@ -148,13 +117,13 @@ void TestLongestNumber::wholeInTheEntryAndInTheLabel()
 
     // Short texts again: the design's places and size.
     click("cmdCE");
-    const FormHostAccess ui{*form};
-    for (const QWidget *control : {entry, static_cast<QWidget *>(total)}) {
+    for (const QWidget *control :
+         {static_cast<QWidget *>(ui().entry()), static_cast<QWidget *>(total)}) {
         const auto designed = std::ranges::find(
             calculatorDesign().controls, control->objectName().toStdString(), &ControlDesign::name);
-        QCOMPARE(control->geometry(), ui.designedPlace(*designed));
+        QCOMPARE(control->geometry(), ui().designedPlace(*designed));
     }
-    QCOMPARE(window.size(), ui.designedSize(calculatorDesign()));
+    QCOMPARE(window.size(), ui().designedSize(calculatorDesign()));
 }
 
 QTEST_MAIN(TestLongestNumber)

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The Qt window turned right to left: places as designed, numbers read left to right.
-#include "calculator_project.h"
 #include "design.h"
-#include "form_host_access.h"
 #include "toolkit_text.h"
 #include "widget_fixture.h"
 
@@ -10,12 +8,9 @@
 #include <QImage>
 #include <QTest>
 
-#include <memory>
-
 using addcalc::runtime::ControlDesign;
 using addcalc::runtime::qtText;
 using addcalc::window::calculatorDesign;
-using addcalc::window::calculatorProject;
 
 namespace {
 
@@ -54,27 +49,18 @@ std::pair<int, int> inkColumns(QWidget *widget)
 
 // The window as a right-to-left language (Arabic, Hebrew, Persian) turns the application: Qt's
 // own translation for such a language sets this layout direction.
-class TestRightToLeft : public QObject
+class TestRightToLeft : public WidgetTest
 {
     Q_OBJECT
-
-public:
-    static void initMain() { useOffscreenPlatformUnlessSet(); }
 
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
 
     void controlsKeepTheDesignsPlaces();
     void entryAndTotalStandAtTheRight();
     void numbersReadLeftToRight_data();
     void numbersReadLeftToRight();
-
-private:
-    std::unique_ptr<UnexpectedMessageBoxes> unexpectedBoxes;
-    std::unique_ptr<QtHostedWindow> form;
-    FormHostAccess ui() { return {*form}; }
 };
 
 void TestRightToLeft::initTestCase()
@@ -84,17 +70,9 @@ void TestRightToLeft::initTestCase()
 
 void TestRightToLeft::init()
 {
-    unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
-    form = std::make_unique<QtHostedWindow>(calculatorProject(), calculatorDesign());
-    form->host.load();
-    QVERIFY(QTest::qWaitForWindowExposed(&ui().window()));
-    QCOMPARE(ui().window().layoutDirection(), Qt::RightToLeft);
-}
-
-void TestRightToLeft::cleanup()
-{
-    form.reset();
-    QVERIFY2(unexpectedBoxes->words.isEmpty(), qPrintable(unexpectedBoxes->failure()));
+    WidgetTest::init();
+    if (!QTest::currentTestFailed())
+        QCOMPARE(ui().window().layoutDirection(), Qt::RightToLeft);
 }
 
 void TestRightToLeft::controlsKeepTheDesignsPlaces()

@@ -2,6 +2,7 @@
 // The Qt window in each language: its messages, its menus, and the design kept.
 #include "design.h"
 #include "errors.h"
+#include "linguist_source.h"
 #include "toolkit_text.h"
 #include "total_menu.h"
 #include "translation.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QScreen>
 #include <QStyle>
@@ -27,7 +29,16 @@ using addcalc::window::calculatorDesign;
 
 namespace {
 
-// What the user of each language reads; ctest runs this test once per language, with LC_ALL set.
+// Qt's own words, as Qt's translations give them; no source of this program holds them.
+struct QtWords
+{
+    QString okButton;
+    QString selectAll;
+    QString copy; // as a selectable label's menu has it
+};
+
+// What the user of each language reads: the program's own words, from its Linguist source, and
+// Qt's.
 struct LanguageWords
 {
     QString typeMismatch;
@@ -35,70 +46,59 @@ struct LanguageWords
     QString overflow;
     QString tooLarge;
     QString invalidOperation; // no key reaches it, but the arithmetic check may raise it
-    QString okButton; // Qt's own words, as are the menu's
-    QString selectAll;
     QString entryName;
-    QString copy; // Qt's own, as a selectable label's menu has it
+    QtWords qt;
 };
 
 // clang-format off
-const QHash<QString, LanguageWords> expected{
-    {"ar",    {"عدم تطابق النوع",         "القيمة المُدخلة ليست عددًا، لذا لم يتغير المجموع.",
-               "تجاوز السعة",             "العدد كبير جدًا، لذا لم يتغير المجموع.",
-               "عملية غير صالحة",
-               "حسنًا",   "حدّد الكلّ",        "حقل الإدخال", "انسخ"}},
-    {"de",    {"Typen unverträglich",     "Die Eingabe ist keine Zahl, die Summe bleibt daher unverändert.",
-               "Überlauf",                "Die Zahl ist zu groß, die Summe bleibt daher unverändert.",
-               "Ungültige Operation",
-               "OK",      "Alles auswählen",   "Eingabe", "Kopieren"}},
-    {"es",    {"Tipos incompatibles",     "La entrada no es un número, así que el total no cambia.",
-               "Desbordamiento",          "El número es demasiado grande, así que el total no cambia.",
-               "Operación no válida",
-               "Aceptar", "Seleccionar todo",  "Entrada", "Copiar"}},
-    {"fr",    {"Incompatibilité de type", "La saisie n’est pas un nombre, le total n’a donc pas changé.",
-               "Dépassement de capacité", "Le nombre est trop grand, le total n’a donc pas changé.",
-               "Opération non valide",
-               "OK",      "Tout sélectionner", "Saisie", "Copier"}},
-    {"it",    {"Tipo non corrispondente", "Il valore inserito non è un numero, quindi il totale non cambia.",
-               "Overflow",                "Il numero è troppo grande, quindi il totale non cambia.",
-               "Operazione non valida",
-               "OK",      "Seleziona tutto",   "Immissione", "Copia"}},
-    {"ja",    {"型が一致しません",         "入力が数値ではないため、合計は変わっていません。",
-               "オーバーフロー",           "数値が大きすぎるため、合計は変わっていません。",
-               "無効な操作",
-               "OK",      "すべてを選択",      "入力欄", "コピー(C)"}},
-    {"nl",    {"Types komen niet overeen", "De invoer is geen getal, dus het totaal blijft ongewijzigd.",
-               "Overloop",                "Het getal is te groot, dus het totaal blijft ongewijzigd.",
-               "Ongeldige bewerking",
-               "OK",      "Alles selecteren",  "Invoer", "Kopiëren"}},
-    {"pl",    {"Niezgodność typów",       "Wpisana wartość nie jest liczbą, więc suma się nie zmieniła.",
-               "Przepełnienie",           "Liczba jest za duża, więc suma się nie zmieniła.",
-               "Nieprawidłowa operacja",
-               "OK",      "Zaznacz wszystko",  "Pole wprowadzania", "Skopiuj"}},
-    {"pt_BR", {"Tipos incompatíveis",     "A entrada não é um número, então o total não mudou.",
-               "Estouro",                 "O número é grande demais, então o total não mudou.",
-               "Operação inválida",
-               "OK",      "Selecionar tudo",   "Entrada", "Copiar"}},
-    {"ru",    {"Несоответствие типов",    "Введённое значение не является числом, поэтому сумма не изменилась.",
-               "Переполнение",            "Число слишком велико, поэтому сумма не изменилась.",
-               "Недопустимая операция",
-               "OK",      "Выделить всё",      "Поле ввода", "Копировать"}},
-    {"zh_CN", {"类型不匹配",               "输入的不是数字，合计没有改变。",
-               "溢出",                     "数字太大，合计没有改变。",
-               "无效操作",
-               "确定",    "全选",              "输入框", "复制(C)"}},
+const QHash<QString, QtWords> qtWords{
+    {"ar",    {"حسنًا",   "حدّد الكلّ",        "انسخ"}},
+    {"de",    {"OK",      "Alles auswählen",   "Kopieren"}},
+    {"es",    {"Aceptar", "Seleccionar todo",  "Copiar"}},
+    {"fr",    {"OK",      "Tout sélectionner", "Copier"}},
+    {"it",    {"OK",      "Seleziona tutto",   "Copia"}},
+    {"ja",    {"OK",      "すべてを選択",      "コピー(C)"}},
+    {"nl",    {"OK",      "Alles selecteren",  "Kopiëren"}},
+    {"pl",    {"OK",      "Zaznacz wszystko",  "Skopiuj"}},
+    {"pt_BR", {"OK",      "Selecionar tudo",   "Copiar"}},
+    {"ru",    {"OK",      "Выделить всё",      "Копировать"}},
+    {"zh_CN", {"确定",    "全选",              "复制(C)"}},
 };
 // clang-format on
 
+// The words of a language, or what is missing for it.
+QString wordsOf(const QString &language, LanguageWords *words)
+{
+    if (!qtWords.contains(language))
+        return "no words of Qt's to expect for " + language;
+    const QString source = linguistSource(language);
+    QStringList missing;
+    const auto fromSource = [&](const char *english) {
+        const QString text = translation(source, english);
+        if (text.isEmpty())
+            missing << english;
+        return text;
+    };
+    *words = {fromSource("Type mismatch"),
+              fromSource("The entry is not a number, so the total is unchanged."),
+              fromSource("Overflow"),
+              fromSource("The number is too large, so the total is unchanged."),
+              fromSource("Invalid operation"),
+              fromSource("Entry"),
+              qtWords.value(language)};
+    if (!missing.isEmpty())
+        return source + " has no translation of \"" + missing.join("\", \"") + '"';
+    return {};
+}
+
 } // namespace
 
-class TestUserLanguage : public QObject
+class TestUserLanguage : public WidgetTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void initTestCase();
     void errorMessageSpeaksTheLanguage_data();
     void errorMessageSpeaksTheLanguage();
     void invalidOperationSpeaksTheLanguage();
@@ -109,21 +109,16 @@ private slots:
 
 private:
     LanguageWords words;
-    WidgetFixture fixture;
 };
 
-void TestUserLanguage::init()
+void TestUserLanguage::initTestCase()
 {
+    // The language as the locale names it, or the language alone where translations/ has no
+    // source for the region.
     const QString locale = QLocale::system().name();
-    const QString language = expected.contains(locale) ? locale : locale.section('_', 0, 0);
-    QVERIFY2(expected.contains(language), qPrintable("no words to expect for " + locale));
-    words = expected.value(language);
-    VERIFY_STEP(fixture.start());
-}
-
-void TestUserLanguage::cleanup()
-{
-    VERIFY_STEP(fixture.end());
+    const QString language
+        = QFile::exists(linguistSource(locale)) ? locale : locale.section('_', 0, 0);
+    VERIFY_STEP(wordsOf(language, &words));
 }
 
 void TestUserLanguage::errorMessageSpeaksTheLanguage_data()
@@ -140,20 +135,19 @@ void TestUserLanguage::errorMessageSpeaksTheLanguage()
     QFETCH(QString, typed);
     QFETCH(bool, overflow);
 
-    const FormHostAccess ui = fixture.ui();
-    ui.entry()->setText(typed);
+    ui().entry()->setText(typed);
     MessageBoxAnswer answer;
     QRect box;
     answer.whileOpen = [&] { box = QApplication::activeModalWidget()->frameGeometry(); };
-    ui.click({"cmdAdd"});
+    ui().click({"cmdAdd"});
 
     QCOMPARE(answer.seen, 1);
     QCOMPARE(answer.text, overflow ? words.overflow : words.typeMismatch);
     QCOMPARE(answer.informativeText, overflow ? words.tooLarge : words.notANumber);
-    QCOMPARE(answer.button, words.okButton);
+    QCOMPARE(answer.button, words.qt.okButton);
     QCOMPARE(answer.title, "Addition Calculator");
     // A long sentence wraps rather than widening the box past the screen.
-    const QRect screen = ui.window().screen()->availableGeometry();
+    const QRect screen = ui().window().screen()->availableGeometry();
     QVERIFY2(screen.contains(box),
              qPrintable(QString("the box spans %1 px of the screen's %2")
                             .arg(box.width())
@@ -168,33 +162,31 @@ void TestUserLanguage::invalidOperationSpeaksTheLanguage()
 
 void TestUserLanguage::entryMenuSpeaksTheLanguage()
 {
-    const FormHostAccess ui = fixture.ui();
-    const std::unique_ptr<QMenu> menu(ui.entry()->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(ui().entry()->createStandardContextMenu());
     QStringList captions;
     for (const QAction *action : menu->actions())
         captions << action->text().remove('&').section('\t', 0, 0);
-    QVERIFY2(captions.contains(words.selectAll), qPrintable(captions.join(", ")));
-    QCOMPARE(ui.entry()->accessibleName(), words.entryName);
+    QVERIFY2(captions.contains(words.qt.selectAll), qPrintable(captions.join(", ")));
+    QCOMPARE(ui().entry()->accessibleName(), words.entryName);
 }
 
 void TestUserLanguage::totalMenuSpeaksTheLanguage()
 {
     QStringList captions;
-    useTotalMenu(fixture.ui().total(), [&](QMenu *menu) {
+    useTotalMenu(ui().total(), [&](QMenu *menu) {
         QVERIFY2(menu, "the total has no menu");
         for (const QAction *action : menu->actions())
             captions << action->text().remove('&');
     });
-    QCOMPARE(captions, QStringList{words.copy});
+    QCOMPARE(captions, QStringList{words.qt.copy});
 }
 
 void TestUserLanguage::designedWordsStayAsTheyAre()
 {
-    const FormHostAccess ui = fixture.ui();
-    QCOMPARE(ui.window().windowTitle(), "Addition Calculator");
-    QCOMPARE(ui.total()->text(), "Total: 0");
+    QCOMPARE(ui().window().windowTitle(), "Addition Calculator");
+    QCOMPARE(ui().total()->text(), "Total: 0");
     for (const char *caption : {"Off", "CC", "CE", "+", "7"}) {
-        const QList<QPushButton *> keys = ui.window().findChildren<QPushButton *>();
+        const QList<QPushButton *> keys = ui().window().findChildren<QPushButton *>();
         QVERIFY2(std::ranges::any_of(keys, [&](auto *key) { return key->text() == caption; }),
                  caption);
     }
@@ -204,16 +196,15 @@ void TestUserLanguage::designedWordsStayAsTheyAre()
 // fixed places, and keeps them, with the entry and the total at the right where it aligns them.
 void TestUserLanguage::windowKeepsItsDesign()
 {
-    const FormHostAccess ui = fixture.ui();
-    QCOMPARE(ui.window().layoutDirection(), QLocale::system().textDirection());
+    QCOMPARE(ui().window().layoutDirection(), QLocale::system().textDirection());
     for (const ControlDesign &control : calculatorDesign().controls) {
-        const auto *widget = ui.window().findChild<QWidget *>(QString::fromUtf8(control.name));
+        const auto *widget = ui().window().findChild<QWidget *>(QString::fromUtf8(control.name));
         QVERIFY2(widget, control.name.data());
-        QCOMPARE(widget->geometry(), ui.designedPlace(control));
+        QCOMPARE(widget->geometry(), ui().designedPlace(control));
     }
     for (const auto alignment :
-         {QStyle::visualAlignment(ui.window().layoutDirection(), ui.entry()->alignment()),
-          QStyle::visualAlignment(ui.window().layoutDirection(), ui.total()->alignment())})
+         {QStyle::visualAlignment(ui().window().layoutDirection(), ui().entry()->alignment()),
+          QStyle::visualAlignment(ui().window().layoutDirection(), ui().total()->alignment())})
         QVERIFY(alignment & Qt::AlignRight);
 }
 
@@ -223,7 +214,7 @@ int main(int argc, char **argv)
     // spoken, in the region Qt takes for it (ar_EG), as LC_ALL gives it to the program.
     if (const QByteArray language = qgetenv("USER_LANGUAGE"); !language.isEmpty())
         qputenv("LC_ALL", QLocale(QString::fromLatin1(language)).name().toLatin1() + ".UTF-8");
-    useOffscreenPlatformUnlessSet();
+    TestUserLanguage::initMain();
     QApplication application(argc, argv);
     UserLanguage language;
     language.install();

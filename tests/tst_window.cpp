@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -74,17 +75,11 @@ QStringList tabWalk()
 
 } // namespace
 
-class TestWindow : public QObject
+class TestWindow : public WidgetTest
 {
     Q_OBJECT
 
-public:
-    static void initMain() { useOffscreenPlatformUnlessSet(); }
-
 private slots:
-    void init();
-    void cleanup();
-
     void windowHasItsCaptionAndClientSize();
     void controlsStandWhereTheDesignPutsThem_data();
     void controlsStandWhereTheDesignPutsThem();
@@ -106,21 +101,8 @@ private slots:
     void longTotalIsShownWhole();
     void longEntryRestsWhileNothingHappens();
     void writingOverALongPasteFreesItsMemoryUnseen();
-
-private:
-    WidgetFixture fixture;
-    FormHostAccess ui() { return fixture.ui(); }
+    void attachmentsFollowTheEntryAfterALongText();
 };
-
-void TestWindow::init()
-{
-    VERIFY_STEP(fixture.start());
-}
-
-void TestWindow::cleanup()
-{
-    VERIFY_STEP(fixture.end());
-}
 
 void TestWindow::windowHasItsCaptionAndClientSize()
 {
@@ -245,7 +227,7 @@ void TestWindow::longEntryTakesKeysAndUndoAsAShortOne()
     // A typist lets go of a key after its repaint; the release must not repaint the whole text
     // again.
     PaintCounter counter;
-    entry->installEventFilter(&counter);
+    ui().filterEntry(&counter);
     QTest::keyPress(entry, Qt::Key_8);
     QVERIFY(QTest::qWaitFor([&] { return counter.paints > 0; }));
     counter.paints = 0;
@@ -459,7 +441,7 @@ void TestWindow::longEntryRestsWhileNothingHappens()
 {
     QLineEdit *entry = ui().entry();
     PaintCounter counter;
-    entry->installEventFilter(&counter);
+    ui().filterEntry(&counter);
     entry->setFocus();
     QVERIFY(QTest::qWaitForWindowActive(&ui().window()));
     const auto paintsWhileIdle = [&](const QString &text) {
@@ -530,6 +512,42 @@ void TestWindow::writingOverALongPasteFreesItsMemoryUnseen()
     QCOMPARE(tabWalk(),
              (QStringList{"cmdOff", "cmdCC", "cmdCE", "cmd0", "cmd1", "cmd2", "cmd3", "cmd4",
                           "cmd5", "cmd6", "cmd7", "cmd8", "cmd9", "cmdAdd", "txtNumbers"}));
+}
+
+// What attaches to the entry through the window works on the fresh line edit that a short text
+// written after a long one goes into, as on the first; what was attached for a holder that has
+// gone is not made again.
+void TestWindow::attachmentsFollowTheEntryAfterALongText()
+{
+    QObject holder;
+    QList<QLineEdit *> attachedTo;
+    QStringList heard;
+    ui().form.window.attachToEntry(&holder, [&](QLineEdit &entry) {
+        attachedTo << &entry;
+        QObject::connect(&entry, &QLineEdit::textChanged, &holder,
+                         [&](const QString &text) { heard << text; });
+    });
+    auto gone = std::make_unique<QObject>();
+    int attachedForGone = 0;
+    ui().form.window.attachToEntry(gone.get(), [&](QLineEdit &) { ++attachedForGone; });
+    gone.reset();
+
+    QLineEdit *first = ui().entry();
+    QApplication::clipboard()->setText(QString(20'000, u'7'));
+    first->setFocus();
+    first->selectAll();
+    QTest::keySequence(first, QKeySequence::Paste);
+    QCOMPARE(heard.size(), 1);
+    ui().click({"cmdCC"});
+    QLineEdit *renewed = ui().entry();
+    QVERIFY2(renewed != first, "the entry was not renewed, so this test shows nothing");
+    QCOMPARE(attachedTo, (QList<QLineEdit *>{first, renewed}));
+    QCOMPARE(attachedForGone, 1);
+
+    heard.clear();
+    QTest::keyClicks(renewed, "5");
+    QCOMPARE(renewed->text(), "05");
+    QCOMPARE(heard, QStringList{"05"});
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,38 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The Windows program under Wine for a user of another language: its words in that language, from
 // the same Qt Linguist sources as the Qt layer's, and the message box's button Windows' own.
+#include "linguist_source.h"
 #include "verify_step.h"
 #include "wine_annotations.h"
 #include "wine_session.h"
 
 #include <QFile>
 #include <QTest>
-#include <QXmlStreamReader>
-
-namespace {
-
-const QString translationsFolder = QStringLiteral(TRANSLATIONS_FOLDER);
-
-// The translation of english in a Qt Linguist source, or nothing.
-QString translation(const QString &tsFile, const QString &english)
-{
-    QFile file(tsFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QXmlStreamReader xml(&file);
-    QString source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"source")
-            source = xml.readElementText();
-        else if (xml.name() == u"translation" && source == english)
-            return xml.readElementText();
-    }
-    return {};
-}
-
-} // namespace
 
 class TestWineLanguage : public QObject
 {
@@ -94,8 +69,8 @@ void TestWineLanguage::messagesInTheUsersLanguage_data()
     QTest::addColumn<QString>("tsFile");
 
     // clang-format off
-    QTest::newRow("German")   << "de_DE.UTF-8" << translationsFolder + "/addition-calculator_de.ts";
-    QTest::newRow("Japanese") << "ja_JP.UTF-8" << translationsFolder + "/addition-calculator_ja.ts";
+    QTest::newRow("German")   << "de_DE.UTF-8" << linguistSource("de");
+    QTest::newRow("Japanese") << "ja_JP.UTF-8" << linguistSource("ja");
     // clang-format on
 }
 
@@ -127,8 +102,8 @@ void TestWineLanguage::entryNamedInTheUsersLanguage_data()
 
     // clang-format off
     QTest::newRow("English")  << "C.UTF-8"     << QString();
-    QTest::newRow("German")   << "de_DE.UTF-8" << translationsFolder + "/addition-calculator_de.ts";
-    QTest::newRow("Japanese") << "ja_JP.UTF-8" << translationsFolder + "/addition-calculator_ja.ts";
+    QTest::newRow("German")   << "de_DE.UTF-8" << linguistSource("de");
+    QTest::newRow("Japanese") << "ja_JP.UTF-8" << linguistSource("ja");
     // clang-format on
 }
 

@@ -13,6 +13,7 @@ const runtime::Project &calculatorProject()
 {
     static const runtime::Project project{
         .applicationId = applicationId,
+        .commandName = commandName,
         .version = applicationVersion,
         .icon = {windowIconSize, windowIconPixels},
         .startupForm = calculatorDesign(),

@@ -197,7 +197,10 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(&calculator.widget()))
         return 1;
     calculator.total = calculator.widget().findChild<QLabel *>("lblTotal");
-    calculator.entry()->installEventFilter(&calculator.entryPaints);
+    // On every entry the window makes: "CC" after a long entry puts a fresh one in its place.
+    PaintCounter *entryPaints = &calculator.entryPaints;
+    calculator.form->window.attachToEntry(
+        entryPaints, [entryPaints](QLineEdit &entry) { entry.installEventFilter(entryPaints); });
     calculator.total->installEventFilter(&calculator.totalPaints);
 
     benchmark::RegisterBenchmark("click_repaint/digit 7", clickAndRepaint, &calculator,

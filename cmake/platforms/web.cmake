@@ -3,8 +3,6 @@
 # come from the Linguist sources by translations/words_table.py, without Qt. The page is tested in a
 # browser from the Linux build's tests (tests/web/); the core's checks run here under node (fuzz/).
 set(PLATFORM_RUNTIME web)
-set(PROGRAM_TARGET addition-calculator-web)
-set(PLATFORM_FOLDERS runtime/web desktop)
 if(BUILD_TESTING OR BUILD_FUZZERS)
     list(APPEND PLATFORM_FOLDERS fuzz)
 endif()

@@ -5,8 +5,6 @@ enable_language(RC)
 include(${PROJECT_SOURCE_DIR}/cmake/win32_hardening.cmake)
 
 set(PLATFORM_RUNTIME win32)
-set(PROGRAM_TARGET addition-calculator-win32)
-set(PLATFORM_FOLDERS runtime/win32 desktop)
 if(BUILD_TESTING AND CMAKE_SIZEOF_VOID_P EQUAL 8)
     list(APPEND PLATFORM_FOLDERS tests/wine)
 endif()

@@ -17,11 +17,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace addcalc::runtime {
 
 namespace {
 
+std::string_view commandName;
 QtMessageHandler toolkitHandler = nullptr;
 QStringList heldMessages;
 QStringList heldWarnings;
@@ -38,7 +40,8 @@ void holdStartupMessages(QtMsgType type, const QMessageLogContext &context, cons
         const QString reason
             = QStringList(heldWarnings + QStringList{text.simplified().remove(reinstall)})
                   .join("; ");
-        std::fprintf(stderr, "addition-calculator: cannot open a window: %s\n", qPrintable(reason));
+        std::fprintf(stderr, "%.*s: cannot open a window: %s\n", int(commandName.size()),
+                     commandName.data(), qPrintable(reason));
         std::_Exit(EXIT_FAILURE);
     }
     heldMessages << qFormatLogMessage(type, context, text);
@@ -71,6 +74,7 @@ int start(const Project &project, int argc, char **argv)
             return *status;
     }
 
+    commandName = project.commandName;
     toolkitHandler = qInstallMessageHandler(holdStartupMessages);
     QApplication application(argc, argv);
     language.install();

@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace addcalc::runtime {
@@ -150,7 +151,6 @@ QtWindow::QtWindow(const FormDesign &design) :
         widget->setGeometry(place.left, place.top, place.width, place.height);
         if (control.kind == ControlKind::TextBox) {
             currentEntry = static_cast<QLineEdit *>(widget);
-            watchEntry();
             entryDesign = control;
         }
         if (control.kind == ControlKind::Label) {
@@ -165,6 +165,11 @@ QtWindow::QtWindow(const FormDesign &design) :
     // The entry is made anew after a long text, so what a key wrote is said from beside the
     // window, which stays.
     entryAnnouncement = new Announcement(windowWidget.get());
+    // Every entry the window makes has its length and the keypad's decimal key watched.
+    attachToEntry(windowWidget.get(), [this](QLineEdit &entry) {
+        entryWatch = new LongEntryWatch(&entry);
+        new KeypadSeparator(&entry, qtText(decimalSeparator()));
+    });
 
     const auto widgetOf = [this](const ControlDesign *control) {
         return windowWidget->findChild<QWidget *>(qtText(control->name),
@@ -210,15 +215,15 @@ void QtWindow::click(std::string_view key)
 // QLineEdit's undo history takes about 18 bytes for each character ever pasted, and keeps that
 // room for as long as the line edit lives, though setText empties it. So once the entry has held
 // a long text, the next text the program writes goes into a fresh line edit that takes the old
-// one's place, name, font, focus and place in the tab order; setText would have left no undo to
-// keep, and the megabytes go back to the system. A screen reader keeps the accessible objects it
-// has met, and Qt tells it nothing of a widget added or deleted: it hears that the entry it knew
-// has gone and another has come, and the focus moves to the new one if the old one had it.
+// one's place, name, font, focus, place in the tab order and attachments (attachToEntry); setText
+// would have left no undo to keep, and the megabytes go back to the system. A screen reader keeps
+// the accessible objects it has met, and Qt tells it nothing of a widget added or deleted: it hears
+// that the entry it knew has gone and another has come, and the focus moves to the new one if the
+// old one had it.
 void QtWindow::renewEntry()
 {
     QLineEdit *old = currentEntry;
     currentEntry = static_cast<QLineEdit *>(buildControl(entryDesign, windowWidget.get()));
-    watchEntry();
     entry().setGeometry(old->geometry());
     QWidget::setTabOrder(old, &entry());
     if (firstInTabOrder == old)
@@ -229,13 +234,17 @@ void QtWindow::renewEntry()
     if (windowWidget->focusWidget() == old)
         entry().setFocus();
     delete old;
+    // Those whose holder has gone are forgotten; each of the others attaches anew.
+    std::erase_if(entryAttachments, [](const EntryAttachment &each) { return !each.holder; });
+    for (const EntryAttachment &each : entryAttachments)
+        each.attach(entry());
     giveFreedMemoryBack();
 }
 
-void QtWindow::watchEntry()
+void QtWindow::attachToEntry(QObject *holder, std::function<void(QLineEdit &)> attach)
 {
-    entryWatch = new LongEntryWatch(&entry());
-    new KeypadSeparator(&entry(), qtText(decimalSeparator()));
+    attach(entry());
+    entryAttachments.push_back({holder, std::move(attach)});
 }
 
 int QtWindow::widthToShow(TextControl control, std::string_view text) const

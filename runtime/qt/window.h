@@ -5,7 +5,11 @@
 #include "form_host.h"
 #include "toolkit_window.h"
 
+#include <QPointer>
+
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -34,6 +38,12 @@ public:
     // into a fresh line edit in its place (renewEntry), so whoever needs the entry, in the window
     // or outside it, asks here each time rather than keep what it got.
     QLineEdit &entry() const { return *currentEntry; }
+    // The one way to attach anything to the entry (an event filter, a connection, a child object),
+    // the window's own watches included: `attach` runs on the entry now, and again on each fresh
+    // line edit that takes its place, for as long as `holder` lives. What it attached to a line
+    // edit goes with that line edit, so an attachment made straight on entry() would silently stop
+    // after the first long paste.
+    void attachToEntry(QObject *holder, std::function<void(QLineEdit &)> attach);
 
 private:
     std::string text(TextControl control) const override;
@@ -43,15 +53,19 @@ private:
     // A key's Click, run by the host; a screen reader then hears what the key wrote.
     void click(std::string_view key);
     void renewEntry();
-    // Whatever every entry the window makes has watching it: its length and the keypad's
-    // decimal key. Each watch belongs to its line edit and goes with it.
-    void watchEntry();
 
     void showReport(const char *words, const char *explanation) override;
     void end() override;
 
+    struct EntryAttachment
+    {
+        QPointer<QObject> holder;
+        std::function<void(QLineEdit &)> attach;
+    };
+
     std::unique_ptr<QWidget> windowWidget;
     QLineEdit *currentEntry = nullptr;
+    std::vector<EntryAttachment> entryAttachments;
     LongEntryWatch *entryWatch = nullptr;
     ControlDesign entryDesign{};
     QLabel *total = nullptr;

@@ -62,7 +62,6 @@ val measuringContext()
 
 WebWindow::WebWindow(const FormDesign &design) :
     ToolkitWindow(design),
-    design(design),
     window(elementById(design.name)),
     entry(val::null()),
     total(val::null()),
@@ -207,7 +206,7 @@ void WebWindow::showReport(const char *words, const char *explanation)
     dialog.call<void>("setAttribute", std::string("aria-labelledby"), std::string("report-title"));
     val title = element("h1");
     title.set("id", std::string("report-title"));
-    title.set("textContent", std::string(design.caption));
+    title.set("textContent", std::string(design().caption));
     val text = element("p");
     text.set("id", std::string("report-words"));
     text.set("textContent", std::string(translated(words)));

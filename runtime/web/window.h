@@ -41,7 +41,6 @@ private:
     void placeTexts(const Place &entryPlace, const Place &totalPlace, int clientWidth) override;
     emscripten::val elementOf(TextControl control) const;
 
-    const FormDesign &design;
     emscripten::val window;
     emscripten::val entry;
     emscripten::val total;

@@ -132,8 +132,7 @@ Place placeOfChild(HWND child)
 
 } // namespace
 
-Win32Window::Win32Window(const Project &project) :
-    ToolkitWindow(project.startupForm), design(project.startupForm)
+Win32Window::Win32Window(const Project &project) : ToolkitWindow(project.startupForm)
 {
     setDecimalSeparator(userDecimalSeparator());
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -157,7 +156,7 @@ Win32Window::Win32Window(const Project &project) :
 
     // The DPI is the monitor's the window opens on, known once the window exists; it is sized then,
     // and its controls made in their places and fonts, so nothing is laid out twice.
-    CreateWindowExW(0, className.c_str(), wideText(design.caption).c_str(), frameStyle,
+    CreateWindowExW(0, className.c_str(), wideText(design().caption).c_str(), frameStyle,
                     CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
     dpi = GetDpiForWindow(windowHandle);
     createControls();
@@ -177,7 +176,7 @@ void Win32Window::createControls()
     // stops, so creating the controls by tab index gives Tab and Shift+Tab their order.
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     int id = firstControlId;
-    for (const ControlDesign *control : inTabOrder(design)) {
+    for (const ControlDesign *control : inTabOrder(design())) {
         const ControlClass kind = controlClass(control->kind);
         const DWORD tabStop = takesFocus(*control) ? WS_TABSTOP : 0;
         const Place place = placeOf(*control, static_cast<int>(dpi), static_cast<int>(dpi));
@@ -227,7 +226,7 @@ HFONT Win32Window::font(const FontDesign &wanted)
 
 HFONT Win32Window::fontOf(const ControlDesign &control)
 {
-    return font(control.font ? *control.font : design.font);
+    return font(control.font ? *control.font : design().font);
 }
 
 void Win32Window::placeControls(UINT newDpi)
@@ -250,7 +249,7 @@ void Win32Window::placeControls(UINT newDpi)
 
 SIZE Win32Window::frameSize() const
 {
-    RECT frame = {0, 0, clientWidth, twipsToPixels(design.clientHeight, static_cast<int>(dpi))};
+    RECT frame = {0, 0, clientWidth, twipsToPixels(design().clientHeight, static_cast<int>(dpi))};
     AdjustWindowRectExForDpi(&frame, frameStyle, FALSE, 0, dpi);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
@@ -508,7 +507,7 @@ void Win32Window::showReport(const char *words, const char *explanation)
     std::string text(translated(words));
     if (*explanation)
         text.append("\n\n").append(translated(explanation));
-    MessageBoxW(windowHandle, wideText(text).c_str(), wideText(design.caption).c_str(),
+    MessageBoxW(windowHandle, wideText(text).c_str(), wideText(design().caption).c_str(),
                 MB_OK | MB_ICONWARNING);
     host().reportClosed();
 }

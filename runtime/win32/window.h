@@ -72,7 +72,6 @@ private:
     void showReport(const char *words, const char *explanation) override;
     void end() override;
 
-    const FormDesign &design;
     UINT dpi = USER_DEFAULT_SCREEN_DPI;
     // One font for each distinct design at the current DPI.
     std::vector<std::pair<const FontDesign *, Font>> fonts;

@@ -12,6 +12,7 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { headersFor } from '../../desktop/web/serve.mjs';
 import { engine, openTab } from './engines.mjs';
+import { keyCases } from './key_cases.mjs';
 import { server, serveThePage } from './served.mjs';
 
 const keyIds = { 0: 'cmd0', 1: 'cmd1', 2: 'cmd2', 3: 'cmd3', 4: 'cmd4', 5: 'cmd5', 6: 'cmd6', 7: 'cmd7',
@@ -96,27 +97,6 @@ const translationsOf = (language) => {
     return words;
 };
 
-// tests/key_cases.txt: one case a line, fields separated by "|" (its header says what each holds).
-function keyCases() {
-    const unquote = (field) => (/^".*"$/.test(field) ? field.slice(1, -1) : field);
-    return readFileSync(process.env.KEY_CASES, 'utf8').split('\n')
-        .filter((line) => line.trim() !== '' && !line.startsWith('#'))
-        .map((line) => {
-            const [keys, typed, separator, entry, total, error, notBy] = line.split('|').map((f) => f.trim());
-            return {
-                line,
-                steps: keys.split(/\s+/),
-                typed: [...typed.matchAll(/"([^"]*)"/g)].map((match) => match[1]),
-                separator,
-                entry: unquote(entry),
-                total,
-                error,
-                skipped: (notBy ?? '').split(';').some((reason) => reason.trim().startsWith('web:')),
-            };
-        })
-        .filter((row) => !row.skipped);
-}
-
 describe('the window', () => {
     test('its controls, by role and name, start as the design has them', async () => {
         const calculator = await openCalculator();
@@ -189,17 +169,18 @@ describe('the key cases', () => {
         await pages[',']?.close();
     });
 
-    for (const row of keyCases()) {
-        test(row.line.replace(/\s+/g, ' '), async () => {
+    // A case the table marks as not for the page is skipped with the table's reason, as every
+    // driver skips it.
+    for (const row of keyCases(process.env.KEY_CASES)) {
+        test(row.name, { skip: row.notReplayedBy.get('web') ?? false }, async () => {
             // The comma cases run under German settings, which bring German words too.
             const calculator = pages[row.separator];
             await calculator.start();
-            const typed = [...row.typed];
             for (const step of row.steps) {
-                if (step === 'type')
-                    await typeIntoEntry(calculator, typed.shift());
+                if (step.typed)
+                    await typeIntoEntry(calculator, step.text);
                 else
-                    await calculator.press(step);
+                    await calculator.press(step.text);
             }
             if (row.error) {
                 const report = await calculator.tab.until(() => document.querySelector('dialog[open]')

@@ -3,9 +3,10 @@
 // screen, for axe-core's WCAG 2.2 AA checks at phone and desktop sizes, in the dark, under WCAG's
 // wider text spacing, with a screen reader's view of the error dialog, in a tab the browser
 // discards, and served by serve.mjs with its headers.
-//   SITE  the folder that `make web` fills
+//   SITE          the folder that `make web` fills
+//   WINDOW_PLACES the native window-places tool: where the design puts each control
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -60,7 +61,10 @@ describe('on a phone, 390 by 844', () => {
         }
         // The design's proportions: the window and a digit key scaled alike.
         const seven = await box(tab, 'cmd7');
-        assert.ok(Math.abs(seven.width / window.width - 41 / 217) < 0.005);
+        const designedWidth = (name) => Number(execFileSync(process.env.WINDOW_PLACES, { encoding: 'utf8' })
+            .split('\n').find((line) => line.startsWith(`${name} `)).split(' ')[3]);
+        assert.ok(Math.abs(seven.width / window.width
+                           - designedWidth('cmd7') / designedWidth('frmCalculator')) < 0.005);
         // A phone's full keyboard for the entry: a minus, the separator and an exponent; and its
         // text at 16 CSS pixels or more on the screen, the window's scale included.
         const entry = await tab.run(() => {
