@@ -11,10 +11,10 @@
 #include <string_view>
 
 using addcalc::frmCalculator;
+using addcalc::form::keyProcedure;
+using addcalc::form::Procedure;
 using addcalc::runtime::HeadlessRuntime;
 using addcalc::runtime::RuntimeError;
-using addcalc::window::keyProcedure;
-using addcalc::window::Procedure;
 
 namespace {
 

@@ -4,5 +4,5 @@
 
 int main(int argc, char **argv)
 {
-    return addcalc::runtime::start(addcalc::window::calculatorProject(), argc, argv);
+    return addcalc::runtime::start(addcalc::form::calculatorProject(), argc, argv);
 }

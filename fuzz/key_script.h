@@ -32,9 +32,9 @@ inline std::string_view captionFor(char step)
 
 // The procedure the key a byte presses runs, as the window binds it; null for a byte that
 // presses no key.
-inline window::Procedure stepProcedure(char step)
+inline form::Procedure stepProcedure(char step)
 {
-    return window::keyProcedure(captionFor(step));
+    return form::keyProcedure(captionFor(step));
 }
 
 // Removes the leading ',' and says whether there was one.

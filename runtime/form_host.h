@@ -68,11 +68,12 @@ template <class Window> struct HostedWindow
 {
     template <class... WindowArguments>
     explicit HostedWindow(const Project &project, WindowArguments &&...arguments) :
-        window(std::forward<WindowArguments>(arguments)...), host(project, window, window)
+        toolkitWindow(std::forward<WindowArguments>(arguments)...),
+        host(project, toolkitWindow, toolkitWindow)
     {
     }
 
-    Window window;
+    Window toolkitWindow;
     FormHost host;
 };
 

@@ -3,7 +3,7 @@
 # Renders every icon the program carries from the one SVG, desktop/<application id>.svg: the
 # hicolor theme's sizes into desktop/icons/<size>x<size>/, the web page's home-screen icon beside
 # them, the Windows icon (desktop/<application id>.ico) and the window icon's raw pixels
-# (window/window-icon-64.rgba). Run it after editing the SVG; the icons test fails until they all
+# (form/window-icon-64.rgba). Run it after editing the SVG; the icons test fails until they all
 # match. With a folder argument, renders into that folder, laid out as the tree is (the test does
 # so).
 set -euo pipefail
@@ -30,5 +30,5 @@ icotool -c -o "$root/desktop/$app_id.ico" "$icons"/{16x16,24x24,32x32,48x48,64x6
 # The window icon compiled into the program: 64 px as raw pixels, a red, green, blue and alpha
 # byte each, so that setting it decodes no image at start-up (window_icon.h). The pixels are what
 # follows the PAM header.
-mkdir -p "$root/window"
-pngtopam -alphapam "$icons/64x64/$app_id.png" | tail -c $((64 * 64 * 4)) >"$root/window/window-icon-64.rgba"
+mkdir -p "$root/form"
+pngtopam -alphapam "$icons/64x64/$app_id.png" | tail -c $((64 * 64 * 4)) >"$root/form/window-icon-64.rgba"

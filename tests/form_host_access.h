@@ -19,16 +19,16 @@ struct FormHostAccess
 {
     QtHostedWindow &form;
 
-    QWidget &window() const { return form.window.widget(); }
+    QWidget &window() const { return form.toolkitWindow.widget(); }
     QPushButton *key(const char *name) const { return window().findChild<QPushButton *>(name); }
     // The entry as the window has it now: after a long text the window puts a fresh line edit in
     // its place, so a test asks again after any key rather than keep this.
-    QLineEdit *entry() const { return &form.window.entry(); }
+    QLineEdit *entry() const { return &form.toolkitWindow.entry(); }
     // An event filter on the entry, and on every line edit that takes its place.
     void filterEntry(QObject *filter) const
     {
-        form.window.attachToEntry(filter,
-                                  [filter](QLineEdit &entry) { entry.installEventFilter(filter); });
+        form.toolkitWindow.attachToEntry(
+            filter, [filter](QLineEdit &entry) { entry.installEventFilter(filter); });
     }
     QLabel *total() const { return window().findChild<QLabel *>("lblTotal"); }
 

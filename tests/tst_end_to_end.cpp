@@ -33,11 +33,11 @@ constexpr int windowTimeoutMs = 10000;
 constexpr int exitTimeoutMs = 5000;
 constexpr int pollIntervalMs = 50;
 
+using addcalc::form::calculatorDesign;
 using addcalc::runtime::clientPlaceOf;
 using addcalc::runtime::ControlDesign;
 using addcalc::runtime::ControlKind;
 using addcalc::runtime::placeOf;
-using addcalc::window::calculatorDesign;
 
 // The middle of the control of that kind with that caption, in the X server's pixels, which are
 // the design's pixels at 96 dpi and 100 %.

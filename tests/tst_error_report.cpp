@@ -12,10 +12,10 @@
 #include <memory>
 #include <stdexcept>
 
+using addcalc::form::calculatorProject;
 using addcalc::runtime::FormObject;
 using addcalc::runtime::FormsRuntime;
 using addcalc::runtime::Project;
-using addcalc::window::calculatorProject;
 
 namespace {
 

@@ -56,7 +56,7 @@ private:
 
 Project projectWith(std::function<std::unique_ptr<FormObject>(FormsRuntime &)> createForm)
 {
-    return {"org.addcalc.Test",   "test", "1.0", {0, nullptr}, addcalc::window::calculatorDesign(),
+    return {"org.addcalc.Test",   "test", "1.0", {0, nullptr}, addcalc::form::calculatorDesign(),
             std::move(createForm)};
 }
 
@@ -78,7 +78,7 @@ void TestFormHost::anErrorIsReportedAndTheUserCarriesOn()
 {
     HeadlessRuntime window;
     RecordingToolkit toolkit;
-    FormHost host(projectWith(addcalc::window::createCalculatorForm), window, toolkit);
+    FormHost host(projectWith(addcalc::form::createCalculatorForm), window, toolkit);
     host.load();
     QVERIFY(window.shown);
 
@@ -99,7 +99,7 @@ void TestFormHost::noKeyRunsWhileAReportIsOpen()
 {
     HeadlessRuntime window;
     RecordingToolkit toolkit;
-    FormHost host(projectWith(addcalc::window::createCalculatorForm), window, toolkit);
+    FormHost host(projectWith(addcalc::form::createCalculatorForm), window, toolkit);
     host.load();
 
     // A screen reader presses "CC", and then "+" again, while the report of "+" is open.
@@ -160,7 +160,7 @@ void TestFormHost::aReportThatClosesLaterHoldsTheKeysTillThen()
     HeadlessRuntime window;
     RecordingToolkit toolkit;
     toolkit.closesLater = true;
-    FormHost host(projectWith(addcalc::window::createCalculatorForm), window, toolkit);
+    FormHost host(projectWith(addcalc::form::createCalculatorForm), window, toolkit);
     host.load();
 
     window.entry = "1x";

@@ -12,10 +12,10 @@
 #include <variant>
 
 using addcalc::frmCalculator;
+using addcalc::form::keyProcedure;
 using addcalc::runtime::ArithmeticError;
 using addcalc::runtime::ConversionError;
 using addcalc::runtime::HeadlessRuntime;
-using addcalc::window::keyProcedure;
 
 namespace {
 

@@ -12,12 +12,12 @@
 
 #include <array>
 
+using addcalc::form::calculatorDesign;
 using addcalc::runtime::ControlDesign;
 using addcalc::runtime::ControlKind;
 using addcalc::runtime::FormDesign;
 using addcalc::runtime::qtText;
 using addcalc::runtime::QtWindow;
-using addcalc::window::calculatorDesign;
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+using addcalc::form::calculatorDesign;
 using addcalc::runtime::clientPlaceOf;
 using addcalc::runtime::clientWidthAround;
 using addcalc::runtime::ControlDesign;
@@ -16,7 +17,6 @@ using addcalc::runtime::Place;
 using addcalc::runtime::placeForText;
 using addcalc::runtime::placeOf;
 using addcalc::runtime::ToolkitWindow;
-using addcalc::window::calculatorDesign;
 
 Q_DECLARE_METATYPE(Place)
 

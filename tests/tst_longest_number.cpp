@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+using addcalc::form::calculatorDesign;
 using addcalc::runtime::ControlDesign;
-using addcalc::window::calculatorDesign;
 
 namespace {
 

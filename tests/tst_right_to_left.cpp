@@ -8,9 +8,9 @@
 #include <QImage>
 #include <QTest>
 
+using addcalc::form::calculatorDesign;
 using addcalc::runtime::ControlDesign;
 using addcalc::runtime::qtText;
-using addcalc::window::calculatorDesign;
 
 namespace {
 

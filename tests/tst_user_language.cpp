@@ -20,12 +20,12 @@
 
 #include <memory>
 
+using addcalc::form::calculatorDesign;
 using addcalc::runtime::ArithmeticError;
 using addcalc::runtime::ControlDesign;
 using addcalc::runtime::qtText;
 using addcalc::runtime::translated;
 using addcalc::runtime::UserLanguage;
-using addcalc::window::calculatorDesign;
 
 namespace {
 

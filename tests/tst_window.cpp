@@ -26,13 +26,13 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
+using addcalc::form::calculatorDesign;
 using addcalc::runtime::ControlDesign;
 using addcalc::runtime::ControlKind;
 using addcalc::runtime::FontDesign;
 using addcalc::runtime::FormDesign;
 using addcalc::runtime::qtText;
 using addcalc::runtime::twipsToPixels;
-using addcalc::window::calculatorDesign;
 
 namespace {
 
@@ -522,14 +522,14 @@ void TestWindow::attachmentsFollowTheEntryAfterALongText()
     QObject holder;
     QList<QLineEdit *> attachedTo;
     QStringList heard;
-    ui().form.window.attachToEntry(&holder, [&](QLineEdit &entry) {
+    ui().form.toolkitWindow.attachToEntry(&holder, [&](QLineEdit &entry) {
         attachedTo << &entry;
         QObject::connect(&entry, &QLineEdit::textChanged, &holder,
                          [&](const QString &text) { heard << text; });
     });
     auto gone = std::make_unique<QObject>();
     int attachedForGone = 0;
-    ui().form.window.attachToEntry(gone.get(), [&](QLineEdit &) { ++attachedForGone; });
+    ui().form.toolkitWindow.attachToEntry(gone.get(), [&](QLineEdit &) { ++attachedForGone; });
     gone.reset();
 
     QLineEdit *first = ui().entry();

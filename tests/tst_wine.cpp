@@ -108,7 +108,7 @@ QString TestWine::setScreenDpi(int dpi)
 // whole in the window's font. A text cut at either edge, or by the window's edge, is narrower.
 QString TestWine::expectWholeOnScreen(const QString &control, int dpi)
 {
-    const addcalc::runtime::FontDesign &font = addcalc::window::calculatorDesign().font;
+    const addcalc::runtime::FontDesign &font = addcalc::form::calculatorDesign().font;
     const QString command = QString("ink %1 %2 %3 %4 %5")
                                 .arg(control)
                                 .arg(dpi)

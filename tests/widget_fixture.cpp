@@ -40,7 +40,7 @@ QString UnexpectedMessageBoxes::failure() const
 QString WidgetFixture::start()
 {
     unexpectedBoxes = std::make_unique<UnexpectedMessageBoxes>();
-    return load(addcalc::window::calculatorProject());
+    return load(addcalc::form::calculatorProject());
 }
 
 QString WidgetFixture::load(const addcalc::runtime::Project &project)

@@ -41,11 +41,11 @@ struct Window
     PaintCounter entryPaints;
     PaintCounter totalPaints;
 
-    QWidget &widget() const { return form->window.widget(); }
+    QWidget &widget() const { return form->toolkitWindow.widget(); }
     QPushButton *key(const char *name) const { return widget().findChild<QPushButton *>(name); }
     // Asked for each time: once the entry has held a long text, the program's next write
     // replaces it with a fresh line edit.
-    QLineEdit *entry() const { return &form->window.entry(); }
+    QLineEdit *entry() const { return &form->toolkitWindow.entry(); }
 };
 
 // The entry a key meets: digit keys keep typing into a number of one to ten digits; the other
@@ -191,7 +191,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
 
     Window calculator;
-    const addcalc::runtime::Project &project = addcalc::window::calculatorProject();
+    const addcalc::runtime::Project &project = addcalc::form::calculatorProject();
     calculator.form = std::make_unique<HostedWindow<QtWindow>>(project, project.startupForm);
     calculator.form->host.load();
     if (!QTest::qWaitForWindowExposed(&calculator.widget()))
@@ -199,7 +199,7 @@ int main(int argc, char **argv)
     calculator.total = calculator.widget().findChild<QLabel *>("lblTotal");
     // On every entry the window makes: "CC" after a long entry puts a fresh one in its place.
     PaintCounter *entryPaints = &calculator.entryPaints;
-    calculator.form->window.attachToEntry(
+    calculator.form->toolkitWindow.attachToEntry(
         entryPaints, [entryPaints](QLineEdit &entry) { entry.installEventFilter(entryPaints); });
     calculator.total->installEventFilter(&calculator.totalPaints);
 

@@ -51,7 +51,7 @@ QWidget *control(const ControlDesign &design, QWidget *window)
 
 int main(int argc, char **argv)
 {
-    const addcalc::runtime::FormDesign &design = addcalc::window::calculatorDesign();
+    const addcalc::runtime::FormDesign &design = addcalc::form::calculatorDesign();
 
     QApplication application(argc, argv);
     // As in the calculator: one default font for the application and the window, so that no

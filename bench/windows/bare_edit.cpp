@@ -10,7 +10,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
     int dots = 0;
     const HWND window = bare_frame::create(instance, L"BareEdit", L"Bare Edit", dots);
-    const auto &design = addcalc::window::calculatorDesign();
+    const auto &design = addcalc::form::calculatorDesign();
     const auto &entry
         = *std::ranges::find(design.controls, "txtNumbers", &addcalc::runtime::ControlDesign::name);
     const addcalc::runtime::Place place = addcalc::runtime::placeOf(entry, dots, dots);

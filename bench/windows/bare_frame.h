@@ -38,7 +38,7 @@ inline HWND create(HINSTANCE instance, const wchar_t *className, const wchar_t *
     const UINT dpi = GetDpiForWindow(window);
     dots = static_cast<int>(dpi);
     const addcalc::runtime::Place client
-        = addcalc::runtime::clientPlaceOf(addcalc::window::calculatorDesign(), dots, dots);
+        = addcalc::runtime::clientPlaceOf(addcalc::form::calculatorDesign(), dots, dots);
     RECT frame{0, 0, client.width, client.height};
     AdjustWindowRectExForDpi(&frame, frameStyle, FALSE, 0, dpi);
     SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,

@@ -13,7 +13,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     int dots = 0;
     const HWND window = bare_frame::create(instance, L"BareWindow", L"Bare Window", dots);
     // One of the calculator's keys, in its place.
-    const auto &design = addcalc::window::calculatorDesign();
+    const auto &design = addcalc::form::calculatorDesign();
     const auto &key
         = *std::ranges::find(design.controls, "cmd7", &addcalc::runtime::ControlDesign::name);
     const std::wstring caption(key.caption.begin(), key.caption.end());

@@ -15,7 +15,7 @@
 int main(int argc, char **argv)
 {
     using namespace addcalc::runtime;
-    const Project &project = addcalc::window::calculatorProject();
+    const Project &project = addcalc::form::calculatorProject();
     const std::string_view part = argc == 2 ? argv[1] : "";
     if (part == "css") {
         std::fputs(windowStyle(project.startupForm).c_str(), stdout);

@@ -86,7 +86,7 @@ int start(const Project &project, int argc, char **argv)
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
     HostedWindow<QtWindow> form(project, project.startupForm);
-    closeOnTerminationSignal(form.window.widget());
+    closeOnTerminationSignal(form.toolkitWindow.widget());
     // Some platforms find out only here, when the window is created, that they have no screen.
     form.host.load();
     releaseStartupMessages();

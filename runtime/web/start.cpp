@@ -37,7 +37,7 @@ void reportClosed()
 int start(const Project &project, int, char **)
 {
     static HostedWindow<WebWindow> page(project, project.startupForm);
-    window = &page.window;
+    window = &page.toolkitWindow;
     host = &page.host;
     host->load();
     addcalcTakeKeys();

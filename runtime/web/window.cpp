@@ -62,7 +62,7 @@ val measuringContext()
 
 WebWindow::WebWindow(const FormDesign &design) :
     ToolkitWindow(design),
-    window(elementById(design.name)),
+    mainElement(elementById(design.name)),
     entry(val::null()),
     total(val::null()),
     firstInTabOrder(val::null()),
@@ -106,7 +106,7 @@ WebWindow::WebWindow(const FormDesign &design) :
            {"clip-path", "inset(50%)"}, {"white-space", "nowrap"}};
     for (const auto &[property, value] : outOfSight)
         entryNews["style"].call<void>("setProperty", std::string(property), std::string(value));
-    window.call<void>("after", entryNews);
+    mainElement.call<void>("after", entryNews);
 
     // The page's script looks at the browser's locale while the program loads (page_start.js).
     setDecimalSeparator(val::module_property("decimalSeparator")().as<std::string>());
@@ -171,7 +171,7 @@ void WebWindow::placeTexts(const Place &entryPlace, const Place &totalPlace, int
         style.set("height", cssPixels(place.height));
     }
     // The page scales the window to fill the viewport by this width (calculator.css).
-    window["style"].call<void>("setProperty", std::string("--width"), cssPixels(clientWidth));
+    mainElement["style"].call<void>("setProperty", std::string("--width"), cssPixels(clientWidth));
 }
 
 void WebWindow::show()
@@ -183,7 +183,7 @@ void WebWindow::show()
 
 void WebWindow::unload()
 {
-    window.call<void>("remove");
+    mainElement.call<void>("remove");
     entryNews.call<void>("remove");
     val note = element("section");
     note.set("id", std::string("ended"));

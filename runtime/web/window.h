@@ -41,7 +41,7 @@ private:
     void placeTexts(const Place &entryPlace, const Place &totalPlace, int clientWidth) override;
     emscripten::val elementOf(TextControl control) const;
 
-    emscripten::val window;
+    emscripten::val mainElement;
     emscripten::val entry;
     emscripten::val total;
     emscripten::val firstInTabOrder;

@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-namespace addcalc::window {
+namespace addcalc::form {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::unique_ptr<runtime::FormObject> createCalculatorForm(runtime::FormsRuntime 
     return std::make_unique<CalculatorForm>(forms);
 }
 
-} // namespace addcalc::window
+} // namespace addcalc::form

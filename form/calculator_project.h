@@ -3,8 +3,8 @@
 
 #include "project.h"
 
-namespace addcalc::window {
+namespace addcalc::form {
 
 const runtime::Project &calculatorProject();
 
-} // namespace addcalc::window
+} // namespace addcalc::form

@@ -7,7 +7,7 @@
 #include "version.h"
 #include "window_icon.h"
 
-namespace addcalc::window {
+namespace addcalc::form {
 
 const runtime::Project &calculatorProject()
 {
@@ -22,4 +22,4 @@ const runtime::Project &calculatorProject()
     return project;
 }
 
-} // namespace addcalc::window
+} // namespace addcalc::form

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace addcalc::window {
+namespace addcalc::form {
 
 namespace {
 
@@ -60,4 +60,4 @@ const runtime::FormDesign &calculatorDesign()
     return design;
 }
 
-} // namespace addcalc::window
+} // namespace addcalc::form

@@ -27,7 +27,7 @@ void printPlace(std::string_view name, const Place &place)
 
 int main(int argc, char **argv)
 {
-    const addcalc::runtime::FormDesign &design = addcalc::window::calculatorDesign();
+    const addcalc::runtime::FormDesign &design = addcalc::form::calculatorDesign();
     if (argc == 1) {
         printPlace(design.name, addcalc::runtime::clientPlaceOf(design, 96, 96));
         for (const ControlDesign &control : design.controls)

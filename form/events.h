@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-namespace addcalc::window {
+namespace addcalc::form {
 
 using Procedure = void (frmCalculator::*)();
 
@@ -20,4 +20,4 @@ Procedure keyProcedure(std::string_view caption);
 // The calculator's window object: frmCalculator, answering the events its table binds.
 std::unique_ptr<runtime::FormObject> createCalculatorForm(runtime::FormsRuntime &forms);
 
-} // namespace addcalc::window
+} // namespace addcalc::form

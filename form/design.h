@@ -3,8 +3,8 @@
 
 #include "form_design.h"
 
-namespace addcalc::window {
+namespace addcalc::form {
 
 const runtime::FormDesign &calculatorDesign();
 
-} // namespace addcalc::window
+} // namespace addcalc::form
