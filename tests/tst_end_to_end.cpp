@@ -71,15 +71,16 @@ void dieWithParentTerminationBlocked()
     sigprocmask(SIG_BLOCK, &termination, nullptr);
 }
 
-// Whether the process has a handler of its own for the signal, as the kernel reports it.
-bool catches(qint64 pid, int signal)
+// Whether the signal is in one of the process's signal masks, as the kernel reports it:
+// "SigCgt:" those it has a handler of its own for, "SigBlk:" those it holds off.
+bool inMask(qint64 pid, const QByteArray &mask, int signal)
 {
     QFile status(QString("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return false;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+        if (line.startsWith(mask))
+            return (line.mid(mask.size()).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
     }
     return false;
 }
@@ -87,7 +88,7 @@ bool catches(qint64 pid, int signal)
 // From what a termination signal's delay counts.
 enum class SentAfter {
     ExecHeldBlocked, // exec, by a parent that blocks the signals across it
-    Exec,
+    Held, // the command holds the signals off, its first act, while Qt's libraries still load
     Handler, // the process's own handler is set
 };
 
@@ -489,17 +490,18 @@ void TestEndToEnd::terminationSignalFromTheStartEndsWithStatusZero_data()
     QTest::addColumn<SentAfter>("after");
     QTest::addColumn<int>("delayMs");
 
-    // Counted from exec, the first few milliseconds are left out: the kernel takes up to a
-    // millisecond or two to finish an exec even of a program that needs no library, more on a
-    // busy machine, and until a program's first instruction nothing in it can keep a signal from
-    // ending it. Qt's libraries take longer than the rows below to load, so they still show a
-    // program that sets its handler only in main().
+    // Until a program's first instruction nothing in it can keep a signal from ending it, and the
+    // kernel and the dynamic loader take a few milliseconds to get there, many more on a busy
+    // machine; so the rows after exec count from the moment the command holds the signals off.
+    // Qt's libraries take longer than these rows to load, so they still show a program that sets
+    // its handler only in main().
     for (const auto &[name, signal] :
          {std::pair{"SIGTERM", SIGTERM}, std::pair{"SIGINT", SIGINT}}) {
         QTest::addRow("%s at exec, held across it", name)
             << signal << SentAfter::ExecHeldBlocked << 0;
-        for (int ms : {10, 20, 45})
-            QTest::addRow("%s %d ms after exec", name, ms) << signal << SentAfter::Exec << ms;
+        for (int ms : {0, 10, 20, 45})
+            QTest::addRow("%s %d ms after the command holds it", name, ms)
+                << signal << SentAfter::Held << ms;
         for (int ms : {0, 5, 20, 45})
             QTest::addRow("%s %d ms after the handler", name, ms)
                 << signal << SentAfter::Handler << ms;
@@ -520,11 +522,14 @@ void TestEndToEnd::terminationSignalFromTheStartEndsWithStatusZero()
     calculator.start(calculatorPath, {});
     QVERIFY2(calculator.waitForStarted(toolTimeoutMs), qPrintable(calculator.errorString()));
     const qint64 pid = calculator.processId();
-    if (after == SentAfter::Handler) {
+    if (after != SentAfter::ExecHeldBlocked) {
+        const QByteArray mask = after == SentAfter::Held ? "SigBlk:" : "SigCgt:";
         const QDeadlineTimer deadline(windowTimeoutMs);
-        while (!catches(pid, signal) && !deadline.hasExpired())
+        while (!inMask(pid, mask, signal) && !deadline.hasExpired())
             QThread::usleep(100);
-        QVERIFY2(catches(pid, signal), "the calculator never set up its handler");
+        QVERIFY2(inMask(pid, mask, signal),
+                 after == SentAfter::Held ? "the command never held the signal off"
+                                          : "the calculator never set up its handler");
     }
     QThread::msleep(delayMs);
     ::kill(pid_t(pid), signal);
